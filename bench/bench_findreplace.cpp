@@ -1,6 +1,8 @@
-// Replace all of 10,000 matches in books of 1 and 5 MB, plain and with a
-// regular expression, followed by the undo of the whole run. The MB/s figure
-// should hold at both sizes. Beside them the memory of a replace all on its
+// Replace all of 10,000 matches in books of 1 and 5 MB, of short paragraphs
+// and of 50 KB ones, plain and with a regular expression, followed by the
+// undo of the whole run. The MB/s figure should hold at both sizes and for
+// both kinds of paragraph: a replacement costs what it changes, not the
+// length of its paragraph. Beside them the memory of a replace all on its
 // own: its peak and what the process still holds after it (the undo step
 // with it), each beside the book's size; what is held should be a small
 // share of the book, not a copy of it per replacement.
@@ -82,7 +84,7 @@ struct QuietWindow : cleaner::FindWindowState {
 };
 
 void ReplaceAllAndUndo(benchmark::State& state, bool regExp) {
-    const std::string book = MakeBook(static_cast<int>(state.range(0)));
+    const std::string book = MakeBook(static_cast<int>(state.range(0)), state.range(1) != 0);
     html::HeadlessSurface surface;
     html::Document doc;
     doc.SetSurface(&surface);
@@ -170,6 +172,14 @@ BENCHMARK(BM_ReplaceAllMemory)
     ->ArgNames({"MB", "long"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK(BM_ReplaceAllPlainAndUndo)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_ReplaceAllRegExpAndUndo)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReplaceAllPlainAndUndo)
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->ArgNames({"MB", "long"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_ReplaceAllRegExpAndUndo)
+    ->ArgsProduct({{1, 5}, {0, 1}})
+    ->ArgNames({"MB", "long"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK_MAIN();

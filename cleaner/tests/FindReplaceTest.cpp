@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,75 @@ TEST_F(FindReplaceTest, ReplaceAllOf250ReportsEveryHundredAndUndoesWhole) {
         for (int i = 0; i < core::Session().UndoStepCount; ++i) doc.Undo();
         EXPECT_EQ(doc.Body()->InnerHtml(), before);
         EXPECT_NE(after, before);
+    }
+}
+
+// Replace all over a book of long paragraphs, one of them without a match:
+// matches inside a text, at the edges of bold and italic, many in one text,
+// of letters of one to four bytes, and across formatting. The count, the book
+// with its tags where they were, the last replacement selected, and one undo
+// step that takes everything back (the redo brings it again).
+TEST_F(FindReplaceTest, ReplaceAllOverLongParagraphsKeepsTagsCountAndOneUndo) {
+    struct Case {
+        const char* Name;
+        // "@" stands for the match; empty when a match crosses tags.
+        std::string Piece;
+        const char *FindHtml, *ReplacementHtml;
+        const char *Find, *Replacement;
+        int MatchesInPiece;
+    };
+    const Case cases[] = {
+        {"letters of one to four bytes",
+         "a &#1078;&#28450; @ z&#128512;<B>@</B>@ x <I>y@</I>@, &#1078;@@ ",
+         "&#1078;&#1091;&#1082;", "&#128512;&#28450;", "\xD0\xB6\xD1\x83\xD0\xBA",
+         "\xF0\x9F\x98\x80\xE6\xBC\xA2", 7},
+        {"shorter", "the @<B>@ and @</B>@. <I>@</I> ", "needle", "pin", "needle", "pin", 5},
+        {"across formatting", "a ne<B>ed</B>le and nee<I>dle</I> b needle ", "", "", "needle",
+         "pin", 3},
+    };
+    auto book = [](const std::string& piece, const char* match) {
+        std::string p;
+        for (int i = 0; i < 150; ++i) p += piece;
+        for (size_t at; (at = p.find('@')) != std::string::npos;) p.replace(at, 1, match);
+        return "<HTML><BODY><DIV>" + p + "</DIV><DIV>plain words, nothing to find</DIV><DIV>" + p +
+               "</DIV></BODY></HTML>";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Open(book(c.Piece, c.FindHtml));
+        const std::string before = doc.Body()->InnerHtml(), textBefore = BookText();
+        win.Opts = {};
+        win.Find = c.Find;
+        win.Replace = c.Replacement;
+        ResetSearchRange(false);
+        RunReplaceAllCommand();
+        const int matches = 2 * 150 * c.MatchesInPiece;
+        EXPECT_EQ(win.Reports.back(),
+                  "Found: " + std::to_string(matches) + " Replaced: " + std::to_string(matches));
+        if (*c.FindHtml) {
+            html::Document expected;
+            expected.Load(book(c.Piece, c.ReplacementHtml));
+            EXPECT_EQ(doc.Body()->InnerHtml(), expected.Body()->InnerHtml());
+        } else {
+            std::string text = textBefore;
+            for (size_t at; (at = text.find(c.Find)) != std::string::npos;)
+                text.replace(at, std::strlen(c.Find), c.Replacement);
+            EXPECT_EQ(BookText(), text);
+        }
+        // The last replacement is selected: it is the replacement, and none follows it.
+        const html::TextRange sel = Selected();
+        html::TextRange last(&doc, sel.Start(), sel.Start());
+        ASSERT_TRUE(last.FindTextUtf8(c.Replacement));
+        EXPECT_EQ(last.Start(), sel.Start());
+        EXPECT_EQ(last.End(), sel.End());
+        EXPECT_FALSE(html::TextRange(&doc, sel.End(), sel.End()).FindTextUtf8(c.Replacement));
+        EXPECT_EQ(core::Session().UndoStepCount, 1);
+        const std::string after = doc.Body()->InnerHtml();
+        ASSERT_TRUE(doc.Undo());
+        EXPECT_EQ(doc.Body()->InnerHtml(), before);
+        EXPECT_EQ(BookText(), textBefore);
+        ASSERT_TRUE(doc.Redo());
+        EXPECT_EQ(doc.Body()->InnerHtml(), after);
     }
 }
 

@@ -500,6 +500,23 @@ void CharacterData::Assign(std::string_view text) {
     size_ = static_cast<uint32_t>(text.size());
 }
 
+void CharacterData::Splice(size_t at, size_t count, std::string_view piece) {
+    const size_t size = size_ - count + piece.size();
+    const char* bytes = Bytes();
+    const bool own = piece.data() >= bytes && piece.data() < bytes + size_;
+    const bool shrinks = ownsBlock_ && Capacity() > 256 && size < Capacity() / 4;
+    if (own || shrinks || size > Capacity()) {
+        std::string text(Text());
+        text.replace(at, count, piece);
+        Assign(text);
+        return;
+    }
+    char* room = MutableBytes();
+    std::memmove(room + at + piece.size(), room + at + count, size_ - at - count);
+    if (!piece.empty()) std::memcpy(room + at, piece.data(), piece.size());
+    size_ = static_cast<uint32_t>(size);
+}
+
 Element* Document::Head() const {
     for (Node* n : root_->children_)
         if (n->IsElement() && n->AsElement()->TagName() == "HEAD") return n->AsElement();
@@ -1104,6 +1121,33 @@ void Document::SetTextUtf8(Node* text, std::string utf8) {
     Record(std::move(op));
 }
 
+void Document::ReplaceTextUtf8(Node* text, size_t at, size_t count, std::string_view utf8) {
+    if (text->IsElement()) return;
+    const std::string_view before = text->Data();
+    at = std::min(at, before.size());
+    count = std::min(count, before.size() - at);
+    const bool modelCurrent =
+        model_ && !modelFull_ && modelVersion_ == version_ && modelDirty_.empty();
+    TextEdit edit{text, at, std::string(before.substr(at, count)), utf8.size(), 0};
+    UndoOp op{UndoOp::Text, 0, nullptr, at, text, {}, {}};
+    if (Recording())
+        op.values =
+            std::make_unique<const UndoValues>(UndoValues{{}, edit.gone, std::string(utf8)});
+    MarkText(text);
+    static_cast<CharacterData*>(text)->Splice(at, count, utf8);
+    Touch();
+    Record(std::move(op));
+    edit.version = version_;
+    textEdit_ = modelCurrent ? std::move(edit) : TextEdit{};
+}
+
+bool Document::TakeTextEdit() const {
+    TextEdit edit = std::move(textEdit_);
+    textEdit_ = {};
+    return edit.node && edit.version == version_ && modelDirty_.size() == 1 &&
+           model_->UpdateText(edit.node, edit.at, edit.gone, edit.came);
+}
+
 void Document::Record(UndoOp op) {
     if (!Recording()) return;
     (asideDepth_ > 0 ? asideStep_ : pendingStep_).push_back(std::move(op));
@@ -1191,10 +1235,8 @@ void Document::ApplyOp(const UndoOp& op, bool forward) {
             const std::string& in = forward ? *op.values->after : *op.values->before;
             // The text is as the op left it (a change kept out of the history
             // would break that: it is kept within the text, never past it).
-            std::string text(op.node->Data());
-            const size_t at = std::min(op.pos, text.size());
-            text.replace(at, std::min(gone.size(), text.size() - at), in);
-            static_cast<CharacterData*>(op.node)->Assign(text);
+            const size_t size = op.node->Data().size(), at = std::min(op.pos, size);
+            static_cast<CharacterData*>(op.node)->Splice(at, std::min(gone.size(), size - at), in);
             Touch();
             break;
         }
@@ -1284,8 +1326,10 @@ const TextModel& Document::Model() const {
     if (!model_ || modelFull_) {
         model_ = std::make_unique<TextModel>(*this);
     } else if (modelVersion_ != version_ && !modelDirty_.empty()) {
-        if (!model_->Update(modelDirty_)) model_ = std::make_unique<TextModel>(*this);
+        if (!TakeTextEdit() && !model_->Update(modelDirty_))
+            model_ = std::make_unique<TextModel>(*this);
     }
+    textEdit_ = {};
     modelDirty_.clear();
     modelFull_ = false;
     modelVersion_ = version_;

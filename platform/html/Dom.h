@@ -147,6 +147,10 @@ class CharacterData : public Node {
     const char* Bytes() const { return ownsBlock_ ? Block() : Inline(); }
     char* MutableBytes() { return const_cast<char*>(Bytes()); }
     void Assign(std::string_view text);
+    // Replaces `count` bytes from `at` with `piece`: in place when the room
+    // holds the result, so that a word changed in a long paragraph moves
+    // only the bytes after it.
+    void Splice(size_t at, size_t count, std::string_view piece);
     void Truncate(size_t size) {
         if (size < size_) size_ = static_cast<uint32_t>(size);
     }
@@ -591,6 +595,11 @@ class Document : public EventTarget {
     void SpliceInTurn(std::vector<ChildChange> changes);
     void SetAttributeUtf8(Element* e, std::string_view name, std::optional<std::string> value);
     void SetTextUtf8(Node* text, std::string utf8);
+    // Replaces `count` bytes from byte `at` of a text with `utf8`. The text
+    // model takes such a change on by what it changes (see
+    // TextModel::UpdateText) where a whole new text makes it read the text
+    // again.
+    void ReplaceTextUtf8(Node* text, size_t at, size_t count, std::string_view utf8);
     // Parses a fragment in the context of `context` (its tag decides the
     // parsing rules); the nodes are new and detached.
     std::vector<Node*> ParseFragment(std::string_view utf8, const Element* context);
@@ -791,6 +800,18 @@ class Document : public EventTarget {
     static constexpr size_t DirtyLimit = 256;
     mutable std::vector<Node*> modelDirty_;
     mutable bool modelFull_ = true;
+    // The one text replacement made since the model was last current (none
+    // when anything else changed since): what it replaced, to be taken on
+    // in place by the model.
+    struct TextEdit {
+        Node* node = nullptr;
+        size_t at = 0;
+        std::string gone;
+        size_t came = 0;
+        uint64_t version = 0;
+    };
+    mutable TextEdit textEdit_;
+    bool TakeTextEdit() const;
     mutable std::vector<Node*> layoutDirty_;
     mutable bool layoutFull_ = true;
     void MarkText(Node* n, bool text = true);

@@ -369,6 +369,115 @@ bool TextModel::Update(const std::vector<Node*>& dirty) {
     return true;
 }
 
+namespace {
+
+// The characters of a piece of whole letters with no blank among them, or -1.
+int WholeLetters(std::string_view s, std::u32string* out) {
+    int count = 0;
+    for (size_t i = 0; i < s.size(); ++count) {
+        if (IsBlank(static_cast<unsigned char>(s[i]))) return -1;
+        const char32_t c = winapi::DecodeUtf8(s, i);
+        if (c == winapi::MalformedUtf8) return -1;
+        if (out) *out += c;
+    }
+    return count;
+}
+
+}  // namespace
+
+bool TextModel::UpdateText(Node* text, size_t at, std::string_view gone, size_t came) {
+    Element* body = doc_.Body();
+    if (!body || body != body_ || doc_.ModelWriter != writer_ || !text->IsText()) return false;
+    const std::string_view data = text->Data();
+    if (gone.empty() || came == 0 || at + came > data.size()) return false;
+    std::u32string letters;
+    const int goneChars = WholeLetters(gone, nullptr);
+    if (goneChars < 0 || WholeLetters(data.substr(at, came), &letters) < 0) return false;
+    Node* top = const_cast<Node*>(TopOf(text));
+    const int edge = static_cast<int>(at);
+    const int k = top && StatesHoldOver(top, text) ? TextRunAt(text, edge) : -1;
+    if (k < 0) return false;
+    const TextRun r = Run(k);
+    marks_.Edited(r, edge, data.size() - came + gone.size());
+    // The letters gone began a character of the run and lay within it.
+    const int c = marks_.CharAt(r, edge);
+    if (marks_.ByteOf(r, c) != edge || c + goneChars > r.count) return false;
+    MoveAfterRun(top, k, static_cast<int>(letters.size()) - goneChars,
+                 static_cast<int>(came) - static_cast<int>(gone.size()));
+    chars_.Replaced(r.start + c, goneChars, letters);
+    return true;
+}
+
+bool TextModel::StatesHoldOver(const Node* top, const Node* text) const {
+    if (!states_.Find(top)) return false;
+    const auto& kids = body_->ChildNodes();
+    const size_t next = static_cast<size_t>(top->IndexInParent()) + 1;
+    if (next >= kids.size()) return true;
+    const BoundaryState* s = states_.Find(kids[next]);
+    return s && s->pending != text;
+}
+
+int TextModel::TextRunAt(const Node* text, int at) const {
+    int k = -1;
+    for (int i = std::max(0, RunAt(First(text))); i < RunCount(); ++i) {
+        const StoredRun& s = runs_[static_cast<size_t>(i)];
+        if (s.node != text) {
+            if (k >= 0 || StartOf(i) > End(text)) break;
+            continue;
+        }
+        if (static_cast<int>(s.byteStart) > at) break;
+        if (s.kind == TextRun::Text) k = i;
+    }
+    return k;
+}
+
+void TextModel::MoveAfterRun(Node* top, int k, int delta, int bytes) {
+    const std::vector<StoredRun> runs = RunsOfTextFrom(k, delta, bytes);
+    const int a = top->IndexInParent();
+    SettleLag(body_->ChildNodes(), a + 1, a + 1);
+    const int lag = pendingLen_;
+    runs_.Replace(static_cast<size_t>(k), runs.size(), runs,
+                  [lag](StoredRun& s, bool forward) { s.start += forward ? lag : -lag; });
+    // What follows the run moves by the change: recorded once.
+    pendingLen_ += delta;
+    length_ += delta;
+    const_cast<Element*>(body_)->modelEnd += delta;
+    MoveIndexesAfter(top, runs.front().node, delta);
+}
+
+std::vector<StoredRun> TextModel::RunsOfTextFrom(int k, int delta, int bytes) const {
+    std::vector<StoredRun> runs;
+    const Node* text = runs_[static_cast<size_t>(k)].node;
+    for (int i = k; i < RunCount() && runs_[static_cast<size_t>(i)].node == text; ++i) {
+        StoredRun s = runs_[static_cast<size_t>(i)];
+        s.start = StartOf(i);
+        if (i > k) {
+            s.start += delta;
+            s.byteStart = static_cast<uint32_t>(static_cast<int>(s.byteStart) + bytes);
+        }
+        runs.push_back(s);
+    }
+    return runs;
+}
+
+void TextModel::MoveIndexesAfter(Node* top, const Node* edited, int delta) {
+    for (Node* n = const_cast<Node*>(edited); n && n != top->Parent(); n = n->Parent())
+        n->modelEnd += delta;
+    // The nodes after it in the order of the tree, to the end of `top`.
+    bool after = false;
+    std::vector<Node*> stack{top};
+    while (!stack.empty()) {
+        Node* n = stack.back();
+        stack.pop_back();
+        if (after) n->modelFirst += delta, n->modelEnd += delta;
+        if (n == edited) after = true;
+        if (Element* e = n->AsElement()) {
+            const auto& kids = e->ChildNodes();
+            for (size_t i = kids.size(); i-- > 0;) stack.push_back(kids[i]);
+        }
+    }
+}
+
 void TextModel::SettleLag(const Element::ChildList& kids, int a, int j) {
     for (int k = a - 1; k >= 0; --k) {
         BoundaryState* s = states_.Find(kids[k]);
@@ -595,6 +704,22 @@ int RunMarks::CharAt(const TextRun& r, int byte) {
     return r.count;
 }
 
+void RunMarks::Edited(const TextRun& r, int at, size_t oldSize) {
+    const std::string_view s = r.node->Data();
+    for (Marks& m : held_) {
+        if (m.node != r.node) continue;
+        if (m.byteStart != r.byteStart || m.pre != r.pre || m.size != oldSize) {
+            m = {};
+            continue;
+        }
+        const auto after = std::upper_bound(m.bytes.begin(), m.bytes.end(), at);
+        m.bytes.erase(after, m.bytes.end());
+        m.whole = false;
+        m.data = s.data();
+        m.size = s.size();
+    }
+}
+
 void RunMarks::Forget() {
     for (Marks& m : held_) m = {};
 }
@@ -605,6 +730,20 @@ size_t ModelChars::size() const {
 
 void ModelChars::Forget() {
     for (Decoded& d : recent_) d = {};
+}
+
+void ModelChars::Replaced(int at, int gone, const std::u32string& came) {
+    const int delta = static_cast<int>(came.size()) - gone;
+    for (Decoded& d : recent_) {
+        const int end = d.start + static_cast<int>(d.chars.size());
+        if (end <= at) continue;
+        if (d.start > at)
+            d.start += delta;
+        else if (at + gone <= end)
+            d.chars.replace(static_cast<size_t>(at - d.start), static_cast<size_t>(gone), came);
+        else
+            d = {};
+    }
 }
 
 const ModelChars::Decoded& ModelChars::Holding(int i) const {

@@ -64,6 +64,9 @@ class ModelChars {
     friend bool operator==(const ModelChars& a, const std::u32string& b);
     // Forgets the decoded runs (the model changed).
     void Forget();
+    // The `gone` characters from index `at`, all of one run, gave way to
+    // `came`: the run holding them is mended, those after it move.
+    void Replaced(int at, int gone, const std::u32string& came);
 
   private:
     struct Decoded {
@@ -127,6 +130,10 @@ class RunMarks {
     int CharAt(const TextRun& r, int byte);
     // Forgets every run (the model changed).
     void Forget();
+    // Bytes from `at` of run r's text changed, and the text was `oldSize`
+    // bytes long: r's marks before the change hold (the others of the text
+    // are forgotten).
+    void Edited(const TextRun& r, int at, size_t oldSize);
 
   private:
     static constexpr int Step = 64;
@@ -156,6 +163,13 @@ class TextModel {
     // children of the body (only the changed stretch is rebuilt); false when
     // a whole rebuild is needed.
     bool Update(const std::vector<Node*>& dirty);
+    // Brings the model up to date after `gone` bytes from byte `at` of a
+    // text node gave way to the `came` bytes there now, at a cost of what
+    // changed: when both are whole letters without a blank, the characters
+    // around them read as before, and only the run holding them, the indexes
+    // after them and the characters read last change. False when the change
+    // is not such a one (Update then takes it).
+    bool UpdateText(Node* text, size_t at, std::string_view gone, size_t came);
     int Length() const { return length_; }
     const ModelChars& Chars() const { return chars_; }
     int RunCount() const { return static_cast<int>(runs_.size()); }
@@ -194,6 +208,22 @@ class TextModel {
     // Children before `a` take the pending move; those from `j` on that have
     // not yet had it start to lag (the rebuilt ones between are fresh).
     void SettleLag(const Element::ChildList& kids, int a, int j);
+    // Whether a change inside a text of `top` leaves the builder's states as
+    // they are: `top` has one, and no blank of the text waits at the start
+    // of the next child.
+    bool StatesHoldOver(const Node* top, const Node* text) const;
+    // The text run of `text` holding its byte `at` (of a letter): the text's
+    // last one that starts at or before it; -1 if none.
+    int TextRunAt(const Node* text, int at) const;
+    // Run k (of a text of `top`) now holds `delta` characters and `bytes`
+    // bytes more: the runs, the states and the indexes after it move.
+    void MoveAfterRun(Node* top, int k, int delta, int bytes);
+    // Run k and the text node's runs after it, the latter moved by `delta`
+    // characters and `bytes` bytes, as they are kept.
+    std::vector<StoredRun> RunsOfTextFrom(int k, int delta, int bytes) const;
+    // Every index in `top` after the text `edited` (and the ends of the
+    // nodes holding it) moves by `delta`.
+    static void MoveIndexesAfter(Node* top, const Node* edited, int delta);
     const Document& doc_;
     const Element* body_;
     uint64_t writer_ = 0;  // this model's mark in Document::ModelWriter

@@ -501,9 +501,7 @@ bool ReplaceInOneText(Document& d, int s, int e, std::string_view utf8) {
     if (IsBreakChar(m.Chars()[s]) || IsBreakChar(m.Chars()[e - 1])) return false;
     const DomPoint a = m.PointAt(s, true), b = m.PointAt(e, false);
     if (a.node != b.node || !a.node->IsText() || b.offset <= a.offset) return false;
-    std::string data(a.node->Data());
-    data.replace(a.offset, b.offset - a.offset, utf8);
-    d.SetTextUtf8(a.node, std::move(data));
+    d.ReplaceTextUtf8(a.node, a.offset, b.offset - a.offset, utf8);
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <tuple>
 
 #include "platform/html/Browser.h"
@@ -644,6 +645,53 @@ TEST(Range, MixedEditsKeepTreeIndexAndModelSound) {
     }
 }
 
+// What a model answers: the text, read whole and character by character
+// from the end, every node's bounds, the tree point of every index, and the
+// runs with the bytes each covers.
+using Places = std::vector<std::array<int, 2>>;
+auto ModelAnswers(const TextModel& m, const std::vector<Node*>& nodes) {
+    Places places;
+    for (Node* n : nodes) places.push_back({m.First(n), m.End(n)});
+    std::u32string backwards;
+    for (int i = m.Length(); i-- > 0;) backwards += m.Chars()[static_cast<size_t>(i)];
+    std::vector<std::tuple<Node*, size_t, Node*, size_t>> points;
+    for (int i = 0; i <= m.Length(); ++i) {
+        const DomPoint f = m.PointAt(i, true), b = m.PointAt(i, false);
+        points.emplace_back(f.node, f.offset, b.node, b.offset);
+    }
+    std::vector<std::tuple<Node*, int, int, int, int, int, bool>> runs;
+    for (int k = 0; k < m.RunCount(); ++k) {
+        const TextRun r = m.Run(k);
+        const int bytesEnd = r.kind == TextRun::Text ? m.ByteOfChar(r, r.count) : 0;
+        runs.emplace_back(r.node, r.start, r.count, r.byteStart, bytesEnd, r.kind, r.pre);
+    }
+    return std::make_tuple(std::u32string(m.Chars()), backwards, places, points, runs);
+}
+
+// Every node of the body, the body first.
+std::vector<Node*> BodyNodes(Document& d) {
+    std::vector<Node*> nodes{d.Body()};
+    for (size_t k = 0; k < nodes.size(); ++k)
+        if (Element* el = nodes[k]->AsElement())
+            for (Node* c : el->ChildNodes()) nodes.push_back(c);
+    return nodes;
+}
+
+// The document's own model answers as one built from scratch. The fresh
+// model writes its places into the nodes too (and the document's own is built
+// again after it): the document's answers are taken first.
+void ExpectModelAsAFullBuild(Document& d, const std::string& when) {
+    const std::vector<Node*> nodes = BodyNodes(d);
+    const auto piecewise = ModelAnswers(d.Model(), nodes);
+    TextModel fresh(d);
+    const auto full = ModelAnswers(fresh, nodes);
+    ASSERT_TRUE(std::get<0>(full) == std::get<0>(piecewise)) << when;
+    ASSERT_TRUE(std::get<1>(full) == std::get<1>(piecewise)) << when;
+    ASSERT_EQ(std::get<2>(full), std::get<2>(piecewise)) << when;
+    ASSERT_TRUE(std::get<3>(full) == std::get<3>(piecewise)) << when;
+    ASSERT_TRUE(std::get<4>(full) == std::get<4>(piecewise)) << when;
+}
+
 // A body of many children, where the model keeps its builder's state only
 // for some of them: edits anywhere in it (new children, removed ones, text
 // changed inside one, undone) leave the text and every node's place as a
@@ -666,28 +714,6 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
         return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
     };
     const char* snippets[] = {"<DIV>block</DIV><DIV>two</DIV>", "plain ", "<BR>", "", "<B>b</B>  "};
-    using Places = std::vector<std::array<int, 2>>;
-    // The text, read whole and character by character from the end, every
-    // node's bounds, the tree point of every index, and the runs with the
-    // bytes each covers.
-    auto answers = [&](const TextModel& m, const std::vector<Node*>& nodes) {
-        Places places;
-        for (Node* n : nodes) places.push_back({m.First(n), m.End(n)});
-        std::u32string backwards;
-        for (int i = m.Length(); i-- > 0;) backwards += m.Chars()[static_cast<size_t>(i)];
-        std::vector<std::tuple<Node*, size_t, Node*, size_t>> points;
-        for (int i = 0; i <= m.Length(); ++i) {
-            const DomPoint f = m.PointAt(i, true), b = m.PointAt(i, false);
-            points.emplace_back(f.node, f.offset, b.node, b.offset);
-        }
-        std::vector<std::tuple<Node*, int, int, int, int, int, bool>> runs;
-        for (int k = 0; k < m.RunCount(); ++k) {
-            const TextRun r = m.Run(k);
-            const int bytesEnd = r.kind == TextRun::Text ? m.ByteOfChar(r, r.count) : 0;
-            runs.emplace_back(r.node, r.start, r.count, r.byteStart, bytesEnd, r.kind, r.pre);
-        }
-        return std::make_tuple(std::u32string(m.Chars()), backwards, places, points, runs);
-    };
     for (int step = 0; step < 160; ++step) {
         const int len = d.Model().Length();
         const int s = next(len + 1), e = std::min(len, s + next(200));
@@ -719,17 +745,92 @@ TEST(Range, PiecewiseModelOfALongBodyMatchesAFullBuild) {
         // document's own is built again after it): the piecewise answers are
         // taken first, and only every few steps, so that updates pile up.
         if (step % 4 != 3) continue;
-        std::vector<Node*> nodes{d.Body()};
-        for (size_t k = 0; k < nodes.size(); ++k)
-            if (Element* el = nodes[k]->AsElement())
-                for (Node* c : el->ChildNodes()) nodes.push_back(c);
-        const auto piecewise = answers(d.Model(), nodes);
-        TextModel fresh(d);
-        const auto full = answers(fresh, nodes);
-        ASSERT_TRUE(std::get<0>(full) == std::get<0>(piecewise)) << "step " << step;
-        ASSERT_TRUE(std::get<1>(full) == std::get<1>(piecewise)) << "step " << step;
-        ASSERT_EQ(std::get<2>(full), std::get<2>(piecewise)) << "step " << step;
-        ASSERT_TRUE(std::get<3>(full) == std::get<3>(piecewise)) << "step " << step;
-        ASSERT_TRUE(std::get<4>(full) == std::get<4>(piecewise)) << "step " << step;
+        ASSERT_NO_FATAL_FAILURE(ExpectModelAsAFullBuild(d, "step " + std::to_string(step)));
+    }
+}
+
+// Replacing every match one after another, as replace all does, in long
+// paragraphs: matches inside one text, at a text's edge beside formatting,
+// across formatting, beside blanks, in text laid out as written, in text
+// lying loose in the body, with letters of one to four bytes, and
+// replacements that grow, shrink, bring blanks or take the match away. After
+// every few replacements the model answers as a build from scratch does; the
+// text is the old one with every match replaced; the undo takes all back and
+// the redo brings it again.
+TEST(Range, ReplacementsOneAfterAnotherInLongParagraphsKeepTheModelSound) {
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* find;
+        const char* replacement;
+    };
+    auto repeat = [](const std::string& piece, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += piece;
+        return out;
+    };
+    const std::string mixed = "a\xD0\xB6\xE6\xBC\xA2\xF0\x9F\x98\x80 z\xD0\xB6 ";
+    const Case cases[] = {
+        {"many matches of many-byte letters in one text",
+         "<DIV>" + repeat(mixed + "\xD0\xB6\xD1\x83\xD0\xBA" + mixed, 60) + "</DIV>",
+         "\xD0\xB6\xD1\x83\xD0\xBA", "\xF0\x9F\x98\x80x"},
+        {"shrinking letters", "<DIV>" + repeat("\xF0\x9F\x98\x80\xE6\xBC\xA2 b ", 150) + "</DIV>",
+         "\xF0\x9F\x98\x80\xE6\xBC\xA2", "a"},
+        {"at the edges of bold and italic",
+         "<DIV>" + repeat("say word<B>word bold word</B>word <I>word</I>, ", 40) + "</DIV>", "word",
+         "w"},
+        {"across formatting", "<DIV>" + repeat("a wo<B>rd</B> b w<I>or</I>d ", 40) + "</DIV>",
+         "word", "WORD"},
+        {"beside stretches of blanks", "<DIV>" + repeat("  word   word\t\r\nword  ", 50) + "</DIV>",
+         "word", "longer"},
+        {"laid out as written", "<PRE>" + repeat("word  word\nx word\n", 50) + "</PRE>", "word",
+         "wo"},
+        {"loose in the body before other children",
+         repeat("text word <B>b</B> word\r\n<DIV>word</DIV> word ", 30), "word", "w2"},
+        {"a blank waiting at a child's end",
+         repeat("<SPAN>word </SPAN><SPAN>x</SPAN><SPAN>wo<B>rd</B></SPAN>", 40) + "<DIV>x</DIV>",
+         "word", "z"},
+        {"replacements that bring blanks", "<DIV>" + repeat("one word two ", 80) + "</DIV>", "word",
+         "a  b"},
+        {"replacements that take the match away", "<DIV>" + repeat("one word two ", 80) + "</DIV>",
+         "word", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Document d;
+        d.Load("<HTML><BODY>" + c.body + "<DIV>last</DIV></BODY></HTML>", 65001);
+        const std::string htmlBefore = d.Body()->InnerHtml();
+        const std::string textBefore = d.Body()->InnerText();
+        TextRange at = CreateTextRange(&d);
+        at.Collapse(true);
+        int replaced = 0;
+        d.BeginStep();
+        for (TextRange match = at; match.FindTextUtf8(c.find); match = at) {
+            match.SetTextUtf8(c.replacement);
+            at = TextRange(&d, match.End(), match.End());
+            if (++replaced % 3 == 0)
+                ASSERT_NO_FATAL_FAILURE(
+                    ExpectModelAsAFullBuild(d, "replacement " + std::to_string(replaced)));
+        }
+        d.EndStep();
+        ASSERT_GT(replaced, 30);
+        // (A model read twice with no change between reads the places the
+        // fresh one wrote.)
+        if (replaced % 3 != 0) ASSERT_NO_FATAL_FAILURE(ExpectModelAsAFullBuild(d, "at the end"));
+        std::string expected = textBefore;
+        for (size_t p = 0; (p = expected.find(c.find, p)) != std::string::npos;
+             p += std::strlen(c.replacement))
+            expected.replace(p, std::strlen(c.find), c.replacement);
+        // (Blanks that come or meet collapse.)
+        const std::string replacement = c.replacement;
+        if (!replacement.empty() && replacement.find(' ') == std::string::npos)
+            EXPECT_EQ(d.Body()->InnerText(), expected);
+        const std::string htmlAfter = d.Body()->InnerHtml();
+        d.Undo();
+        EXPECT_EQ(d.Body()->InnerHtml(), htmlBefore);
+        ASSERT_NO_FATAL_FAILURE(ExpectModelAsAFullBuild(d, "after the undo"));
+        d.Redo();
+        EXPECT_EQ(d.Body()->InnerHtml(), htmlAfter);
+        ASSERT_NO_FATAL_FAILURE(ExpectModelAsAFullBuild(d, "after the redo"));
     }
 }
