@@ -709,8 +709,8 @@ class Document : public EventTarget {
     void LoadEmptyPage(int codePage);
     void ParsePage(std::string utf8);
     void ClearForLoad();
-    // Builds the tree of the page, in pieces at the cuts when given; false
-    // when a cut could not be taken (the tree is then to be built again whole).
+    // Builds the tree of the page, in pieces at the cuts given unless its body reads
+    // directly; false when a cut could not be taken (then it is built again whole).
     bool BuildPage(std::string_view utf8, const PageCuts* cuts);
     void Record(UndoOp op);
     // A change now is recorded somewhere (Record keeps it).

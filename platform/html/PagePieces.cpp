@@ -59,8 +59,7 @@ bool PiecesFit(std::string_view s, size_t firstCut) {
 
 // The first cut at or after `from`: a start tag at a line's start.
 size_t NextCut(std::string_view s, size_t from) {
-    for (size_t at = s.find("\n<", from); at != std::string_view::npos;
-         at = s.find("\n<", at + 1))
+    for (size_t at = s.find("\n<", from); at != std::string_view::npos; at = s.find("\n<", at + 1))
         if (at + 2 < s.size() && IsAsciiLetter(s[at + 2])) return at + 1;
     return std::string_view::npos;
 }

@@ -277,6 +277,26 @@ struct TreeBuilder {
         n->parent_ = parent;
     }
 
+    // The page's tree under `holder`: read directly when `quick` and its body
+    // is plain blocks, else in pieces at the cuts when given, else by the
+    // general parser whole; false when the pieces could not be taken.
+    bool BuildPageTree(Element* holder, std::string_view utf8, const PageCuts* cuts, bool quick) {
+        if (quick) {
+            ParseArena arena(utf8.size());
+            const GumboOptions options = arena.Options(kGumboDefaultOptions);
+            std::string skeleton;
+            if (GumboOutput* out = ParseQuickBodyPage(options, utf8, skeleton)) {
+                Build(out->root, holder);
+                return true;
+            }
+        }
+        if (cuts) return BuildInPieces(holder, utf8, *cuts);
+        ParseArena arena(utf8.size());
+        const GumboOptions options = arena.Options(kGumboDefaultOptions);
+        Build(gumbo_parse_with_options(&options, utf8.data(), utf8.size())->root, holder);
+        return true;
+    }
+
     // The page up to its first cut, then each run of pieces after the page's
     // head, built into the tree's body in order; false when no first cut, or
     // no cut after a run, was one where the parser had nothing but the body
@@ -477,7 +497,7 @@ std::string Document::DecodePage(std::string_view bytes, int codePage) {
 
 void Document::ParsePage(std::string utf8) {
     const PageCuts cuts = CutPage(utf8, pieceBytes_);
-    if (cuts.At.empty() || !BuildPage(utf8, &cuts)) BuildPage(utf8, nullptr);
+    if (!BuildPage(utf8, cuts.At.empty() ? nullptr : &cuts)) BuildPage(utf8, nullptr);
     if (surface_) surface_->Invalidate(*this);
 }
 
@@ -504,19 +524,10 @@ bool Document::BuildPage(std::string_view utf8, const PageCuts* cuts) {
     TreeBuilder b{*this, &scratch, {}};
     Element holderElement(this, "#HOLDER");
     Element* holder = &holderElement;
-    if (cuts) {
-        if (!b.BuildInPieces(holder, utf8, *cuts)) {
-            for (Node* n : holder->children_) n->parent_ = nullptr;
-            holder->children_.clear();
-            return false;
-        }
-    } else {
-        ParseArena arena(utf8.size());
-        const GumboOptions options = arena.Options(kGumboDefaultOptions);
-        std::string skeleton;
-        GumboOutput* out = quickBody_ ? ParseQuickBodyPage(options, utf8, skeleton) : nullptr;
-        if (!out) out = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
-        b.Build(out->root, holder);
+    if (!b.BuildPageTree(holder, utf8, cuts, quickBody_)) {
+        for (Node* n : holder->children_) n->parent_ = nullptr;
+        holder->children_.clear();
+        return false;
     }
     root_ =
         holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();

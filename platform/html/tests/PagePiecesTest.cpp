@@ -87,8 +87,8 @@ TEST(PagePieces, APageReadInPiecesGivesTheTreeOfTheWholePage) {
         {"a comment around the book", "<!--" + blocks + "-->", false},
         {"preformatted text around the book", "<PRE>" + blocks + "</PRE>", false},
         {"a form", "<FORM>" + blocks + "</FORM>" + blocks, false},
-        {"a body tag among the pieces",
-         blocks + "\r\n<BODY text=red>\r\n<DIV>x</DIV>" + blocks, false},
+        {"a body tag among the pieces", blocks + "\r\n<BODY text=red>\r\n<DIV>x</DIV>" + blocks,
+         false},
         {"the body tag inside the head's style", blocks, false,
          "<HTML><HEAD><STYLE>b{}<BODY x></STYLE></HEAD><BODY>"},
     };
