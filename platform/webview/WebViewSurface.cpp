@@ -887,10 +887,14 @@ bool WebViewSurface::CompleteView() {
         RunWhenLaidOut();
         return whole;
     }
+    // Batch by batch, each waited for: a script of the whole rest would be
+    // the book again, and the view's calls copy it twice more on its way.
     std::string count;
-    if (!RunDirect(WithWholeLayout(RestBatchScript(true)), &count) ||
-        count != std::to_string(pushed_.size()))
-        return InitView();
+    while (Partial()) {
+        std::string js = RestBatchScript(false);
+        if (!Partial()) js = WithWholeLayout(js);
+        if (!RunDirect(js, &count) || count != std::to_string(pushed_.size())) return InitView();
+    }
     malloc_trim(0);
     RunWhenLaidOut();
     return true;
