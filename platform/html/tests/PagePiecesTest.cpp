@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/html/Dom.h"
+#include "platform/html/tests/TreeDump.h"
 
 using namespace html;
 
@@ -15,22 +16,6 @@ namespace {
 const std::string PiecesHead =
     "<HTML><HEAD><STYLE>\r\np {margin:0}\r\n</STYLE></HEAD>\r\n<BODY bgColor=#FFFFFF>";
 const std::string PiecesEnd = "\r\n</BODY></HTML>";
-
-// Every node of the tree with its kind, name, attributes and text.
-void PiecesDump(const Node* n, int depth, std::string& out) {
-    out += std::string(static_cast<size_t>(depth), ' ');
-    if (n->IsElement()) {
-        const Element* e = n->AsElement();
-        out += "<" + e->TagName();
-        for (const Attribute& a : e->Attributes())
-            out += " " + std::string(a.Name()) +
-                   (a.NoValue() ? "" : "=[" + std::string(a.Value()) + "]");
-        out += ">\n";
-        for (const Node* c : e->ChildNodes()) PiecesDump(c, depth + 1, out);
-        return;
-    }
-    out += (n->IsText() ? "text[" : "other[") + std::string(n->Data()) + "]\n";
-}
 
 // The tree of the page read in pieces of `pieceBytes` (0: whole), through
 // the load that takes the file's bytes; whether it was read in pieces.
@@ -41,7 +26,7 @@ std::string PiecesTree(const std::string& page, size_t pieceBytes, bool& inPiece
     d.LoadTaking(std::string(page), 65001);
     inPieces = d.ReadInPieces();
     std::string out;
-    PiecesDump(d.DocumentElement(), 0, out);
+    htmltest::DumpTree(d.DocumentElement(), 0, out);
     return out + d.DocumentElement()->OuterHtml();
 }
 
