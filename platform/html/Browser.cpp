@@ -73,7 +73,7 @@ bool Browser::Navigate(const std::string& url) {
             isFile = winapi::ReadInputFile(winapi::AnsiToUtf8(path), winapi::MaxBookFileBytes,
                                            bytes, message);
         }
-        return Complete(url, bytes, isFile);
+        return Complete(url, bytes, isFile ? &bytes : nullptr);
     });
 }
 
@@ -82,14 +82,19 @@ bool Browser::NavigateToText(const std::string& url, std::string_view bytes) {
         bool cancel = false;
         if (BeforeNavigate2) BeforeNavigate2(url, cancel);
         if (cancel) return false;
-        return Complete(url, bytes, false);
+        return Complete(url, bytes, nullptr);
     });
 }
 
-bool Browser::Complete(const std::string& url, std::string_view bytes, bool) {
+bool Browser::Complete(const std::string& url, std::string_view bytes, std::string* file) {
     auto doc = std::make_unique<Document>();
     doc->SetSurface(surface_.get());
-    doc->Load(bytes.empty() ? std::string_view("<HTML><BODY></BODY></HTML>") : bytes);
+    if (bytes.empty())
+        doc->Load("<HTML><BODY></BODY></HTML>");
+    else if (file)
+        doc->LoadTaking(std::move(*file));
+    else
+        doc->Load(bytes);
     doc->SetUrl(url);
     // A page whose handler is still running (it loaded this one, perhaps
     // after a blank page) stays until that handler has returned.

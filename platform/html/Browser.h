@@ -53,7 +53,9 @@ class Browser {
     std::vector<std::unique_ptr<Document>> retired_;  // older ones whose handlers still run
     std::string url_;
     int zoom_ = 2;
-    bool Complete(const std::string& url, std::string_view bytes, bool isFile);
+    // The page of the bytes; a file's bytes (`file`, the bytes themselves) are
+    // let go once decoded.
+    bool Complete(const std::string& url, std::string_view bytes, std::string* file);
 };
 
 }  // namespace html

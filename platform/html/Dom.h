@@ -36,6 +36,7 @@ namespace html {
 class Document;
 class Element;
 class LayoutSurface;
+struct PageCuts;
 struct ElementEdit;
 class TextModel;
 
@@ -423,6 +424,17 @@ class Document : public EventTarget {
     // of plain blocks is otherwise read directly (the same tree, many times
     // as fast): the tests compare the two readings.
     void SetQuickBodyReading(bool on) { quickBody_ = on; }
+    // Load of the file's bytes that takes them and lets them go once they are
+    // decoded: the book is then held once while it is parsed.
+    void LoadTaking(std::string&& bytes, int codePage = 0);
+    // A long page is parsed in pieces of about this many bytes (0: whole),
+    // where it can be (see PagePieces.h): the parser's own tree of the whole
+    // book, many times its size, is never held at once. The tests make the
+    // pieces small to compare the two readings.
+    static constexpr size_t PieceBytes = size_t{1} << 18;
+    void SetPieceBytes(size_t bytes) { pieceBytes_ = bytes; }
+    // The last page loaded was parsed in more than one run of pieces.
+    bool ReadInPieces() const { return readInPieces_; }
     int CodePage() const { return codec_.CodePage(); }
     const Codec& GetCodec() const { return codec_; }
     // The charset as the engine reports it ("windows-1251").
@@ -702,7 +714,13 @@ class Document : public EventTarget {
     template <class T, class... A>
     T* Make(A&&... a);
     void ApplyOp(const UndoOp& op, bool forward);
-    void LoadPage(std::string_view bytes, int codePage);
+    std::string DecodePage(std::string_view bytes, int codePage);
+    void LoadEmptyPage(int codePage);
+    void ParsePage(std::string utf8);
+    void ClearForLoad();
+    // Builds the tree of the page, in pieces at the cuts given unless its body reads
+    // directly; false when a cut could not be taken (then it is built again whole).
+    bool BuildPage(std::string_view utf8, const PageCuts* cuts);
     void Record(UndoOp op);
     // A change now is recorded somewhere (Record keeps it).
     bool Recording() const {
@@ -771,6 +789,8 @@ class Document : public EventTarget {
     std::string url_;
     std::string designMode_ = "Off";
     bool quickBody_ = true;
+    size_t pieceBytes_ = PieceBytes;
+    bool readInPieces_ = false;
     std::string readyState_ = "complete";
     Window window_{this};
     ElementOrder order_;

@@ -11,6 +11,7 @@
 #include "platform/html/Ascii.h"
 #include "platform/html/Dom.h"
 #include "platform/html/Layout.h"
+#include "platform/html/PagePieces.h"
 #include "platform/html/QuickBody.h"
 #include "platform/html/TextModel.h"
 #include "platform/winapi/CodePages.h"
@@ -91,6 +92,53 @@ class ParseArena {
     size_t next_;
 };
 
+// The parser's body of a parse, when it comes of the page's own start tag at `tag`.
+const GumboNode* ParsedBody(const GumboOutput* out, const char* tag) {
+    if (!out || !out->root || out->root->type != GUMBO_NODE_ELEMENT) return nullptr;
+    const GumboVector& kids = out->root->v.element.children;
+    for (unsigned i = 0; i < kids.length; ++i) {
+        const auto* n = static_cast<const GumboNode*>(kids.data[i]);
+        if (n->type == GUMBO_NODE_ELEMENT && n->v.element.tag == GUMBO_TAG_BODY)
+            return n->v.element.original_tag.data == tag ? n : nullptr;
+    }
+    return nullptr;
+}
+
+// The body's child `i` is an element of the start tag at `tag`.
+bool ElementOfTag(const GumboVector& kids, unsigned i, const char* tag) {
+    if (i >= kids.length) return false;
+    const auto* n = static_cast<const GumboNode*>(kids.data[i]);
+    return n->type == GUMBO_NODE_ELEMENT && n->v.element.original_tag.data == tag;
+}
+
+// The cut's mark written at `mark`, when the parser put it straight into the
+// body as it stands (nothing was open there): the body's last child, a normal
+// element, empty (beside an open table it would stand before the table).
+const GumboNode* CleanCutMark(const GumboNode* body, const char* mark) {
+    const GumboVector& kids = body->v.element.children;
+    if (kids.length == 0 || !ElementOfTag(kids, kids.length - 1, mark)) return nullptr;
+    const auto* n = static_cast<const GumboNode*>(kids.data[kids.length - 1]);
+    const bool alone =
+        n->parse_flags == GUMBO_INSERTION_NORMAL && n->v.element.children.length == 0;
+    return alone ? n : nullptr;
+}
+
+// One parse of a piece's text: its body, and (when `marked`) the cut's mark
+// written at `markAt` when it stands clean there.
+struct PieceParse {
+    ParseArena arena;
+    GumboOutput* out = nullptr;
+    const GumboNode* body = nullptr;
+    const GumboNode* mark = nullptr;
+    PieceParse(const std::string& text, size_t bodyTag, size_t markAt, bool marked)
+        : arena(text.size()) {
+        const GumboOptions options = arena.Options(kGumboDefaultOptions);
+        out = gumbo_parse_with_options(&options, text.data(), text.size());
+        body = ParsedBody(out, text.data() + bodyTag);
+        mark = body && marked ? CleanCutMark(body, text.data() + markAt) : nullptr;
+    }
+};
+
 }  // namespace
 
 struct TreeBuilder {
@@ -101,6 +149,13 @@ struct TreeBuilder {
     // Those that stay move into the document's pool (see KeepProvisional).
     NodePool* scratch = nullptr;
     std::vector<Node*> provisional;
+    // A node that Build leaves out (the mark of a cut): where it stood.
+    const GumboNode* cut = nullptr;
+    Element* cutParent = nullptr;
+    size_t cutIndex = 0;
+    // The tree's root while a page is built in pieces, and the runs built.
+    Element* html = nullptr;
+    size_t runs = 0;
 
     Element* MakeElement(const GumboElement& ge) {
         std::string tag;
@@ -199,6 +254,11 @@ struct TreeBuilder {
             Item it = stack.back();
             stack.pop_back();
             const GumboNode* g = it.g;
+            if (g == cut) {
+                cutParent = it.parent;
+                cutIndex = it.parent->children_.size();
+                continue;
+            }
             if (g->type == GUMBO_NODE_ELEMENT || g->type == GUMBO_NODE_TEMPLATE) {
                 Element* e = MakeElement(g->v.element);
                 Append(it.parent, e);
@@ -215,6 +275,115 @@ struct TreeBuilder {
     static void Append(Element* parent, Node* n) {
         parent->children_.push_back(n);
         n->parent_ = parent;
+    }
+
+    // The page's tree under `holder`: read directly when `quick` and its body
+    // is plain blocks, else in pieces at the cuts when given, else by the
+    // general parser whole; false when the pieces could not be taken.
+    bool BuildPageTree(Element* holder, std::string_view utf8, const PageCuts* cuts, bool quick) {
+        if (quick) {
+            ParseArena arena(utf8.size());
+            const GumboOptions options = arena.Options(kGumboDefaultOptions);
+            std::string skeleton;
+            if (GumboOutput* out = ParseQuickBodyPage(options, utf8, skeleton)) {
+                Build(out->root, holder);
+                return true;
+            }
+        }
+        if (cuts) return BuildInPieces(holder, utf8, *cuts);
+        ParseArena arena(utf8.size());
+        const GumboOptions options = arena.Options(kGumboDefaultOptions);
+        Build(gumbo_parse_with_options(&options, utf8.data(), utf8.size())->root, holder);
+        return true;
+    }
+
+    // The page up to its first cut, then each run of pieces after the page's
+    // head, built into the tree's body in order; false when no first cut, or
+    // no cut after a run, was one where the parser had nothing but the body
+    // open (the tree is then unfinished). A run whose end is not such a cut
+    // takes in the next pieces, twice as many each time; the last runs to the
+    // page's end.
+    bool BuildInPieces(Element* holder, std::string_view utf8, const PageCuts& cuts) {
+        const size_t n = cuts.At.size();
+        size_t k = BuildFirst(holder, utf8, cuts);
+        if (k == std::string_view::npos) return false;
+        size_t index = cutIndex;
+        std::string piece;
+        // The runs parsed for nothing (their end was not clean) cost at most
+        // a quarter of the page: then the rest is one run.
+        size_t lost = 0;
+        while (k < n) {
+            size_t j = k + 1;
+            while (!BuildRun(utf8, cuts, k, j, index, piece)) {
+                if (j == n) return false;
+                lost += cuts.At[j] - cuts.At[k];
+                j = lost > utf8.size() / 4 ? n : std::min(n, k + 2 * (j - k));
+            }
+            ++runs;
+            k = j;
+        }
+        return true;
+    }
+
+    // The page up to one of its first cuts, with the mark at its end: the
+    // cut's index, npos when none of the first was clean.
+    size_t BuildFirst(Element* holder, std::string_view utf8, const PageCuts& cuts) {
+        for (size_t f : {0, 1, 3}) {
+            if (f + 1 >= cuts.At.size()) break;
+            const size_t first = cuts.At[f];
+            std::string start;
+            start.reserve(first + PieceCutMark.size());
+            start.append(utf8.substr(0, first)).append(PieceCutMark);
+            const PieceParse p(start, cuts.BodyTag, first, true);
+            if (!p.mark) continue;
+            cut = p.mark;
+            Build(p.out->root, holder);
+            // The mark goes with its parse: a node of a later one may take its place.
+            cut = nullptr;
+            if (!cutParent) return std::string_view::npos;
+            html = holder->children_.front()->AsElement();
+            return f;
+        }
+        return std::string_view::npos;
+    }
+
+    // The pieces from cut k to cut j (to the page's end when j is past the
+    // last) into the body at `index`; false (nothing built) when cut j is not
+    // clean or the run's first tag does not make the body's first element
+    // (as in the whole page, where the text before the cut ends there).
+    bool BuildRun(std::string_view utf8, const PageCuts& cuts, size_t k, size_t j, size_t& index,
+                  std::string& piece) {
+        const bool toEnd = j == cuts.At.size();
+        const size_t from = cuts.At[k], to = toEnd ? utf8.size() : cuts.At[j];
+        piece.assign(utf8.substr(0, cuts.Content)).append(utf8.substr(from, to - from));
+        if (!toEnd) piece.append(PieceCutMark);
+        const PieceParse p(piece, cuts.BodyTag, cuts.Content + (to - from), !toEnd);
+        if (!p.body || (!toEnd && !p.mark)) return false;
+        const GumboVector& kids = p.body->v.element.children;
+        if (!ElementOfTag(kids, 0, piece.data() + cuts.Content)) return false;
+        Element gathered(&doc, "#PIECE");
+        for (unsigned i = 0; i < kids.length - (toEnd ? 0 : 1); ++i)
+            Build(static_cast<const GumboNode*>(kids.data[i]), &gathered);
+        auto& dest = cutParent->children_;
+        for (Node* c : gathered.children_) c->parent_ = cutParent;
+        dest.insert(dest.begin() + static_cast<std::ptrdiff_t>(index), gathered.children_.begin(),
+                    gathered.children_.end());
+        index += gathered.children_.size();
+        gathered.children_.clear();
+        if (toEnd) BuildAfterBody(p);
+        return true;
+    }
+
+    // What the last run has after the body (comments after its end) goes
+    // after the tree's body.
+    void BuildAfterBody(const PieceParse& p) {
+        const GumboVector& top = p.out->root->v.element.children;
+        bool after = false;
+        for (unsigned i = 0; i < top.length; ++i) {
+            const auto* n = static_cast<const GumboNode*>(top.data[i]);
+            if (after) Build(n, html);
+            after = after || n == p.body;
+        }
     }
 
     // The engine's habits that the HTML5 rules of the parser do not share.
@@ -295,21 +464,44 @@ struct TreeBuilder {
 
 void Document::Load(std::string_view bytes, int codePage) {
     try {
-        LoadPage(bytes, codePage);
+        ParsePage(DecodePage(bytes, codePage));
     } catch (const std::exception&) {
-        // A page that cannot be held loads as an empty one.
-        LoadPage("<HTML><BODY></BODY></HTML>", codePage ? codePage : winapi::AnsiCodePage);
+        LoadEmptyPage(codePage);
     }
 }
 
-void Document::LoadPage(std::string_view bytes, int codePage) {
+void Document::LoadTaking(std::string&& bytes, int codePage) {
+    try {
+        std::string utf8 = DecodePage(bytes, codePage);
+        // The decoded page is the one copy of the book from here on.
+        std::string().swap(bytes);
+        ParsePage(std::move(utf8));
+    } catch (const std::exception&) {
+        LoadEmptyPage(codePage);
+    }
+}
+
+// A page that cannot be held loads as an empty one.
+void Document::LoadEmptyPage(int codePage) {
+    ParsePage(DecodePage("<HTML><BODY></BODY></HTML>", codePage ? codePage : winapi::AnsiCodePage));
+}
+
+std::string Document::DecodePage(std::string_view bytes, int codePage) {
     if (codePage == 0) {
         codePage = CodePageFromCharset(DeclaredCharset(bytes));
         if (codePage == 0) codePage = winapi::AnsiCodePage;
     }
     codec_ = Codec(codePage);
-    std::string utf8 = codec_.Decode(bytes);
+    return codec_.Decode(bytes);
+}
 
+void Document::ParsePage(std::string utf8) {
+    const PageCuts cuts = CutPage(utf8, pieceBytes_);
+    if (!BuildPage(utf8, cuts.At.empty() ? nullptr : &cuts)) BuildPage(utf8, nullptr);
+    if (surface_) surface_->Invalidate(*this);
+}
+
+void Document::ClearForLoad() {
     order_.Clear();
     arena_.Clear();
     undo_.clear();
@@ -324,18 +516,18 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     layoutDirty_.clear();
     layoutFull_ = true;
     Touch();
+}
 
+bool Document::BuildPage(std::string_view utf8, const PageCuts* cuts) {
+    ClearForLoad();
     NodePool scratch(this);
     TreeBuilder b{*this, &scratch, {}};
     Element holderElement(this, "#HOLDER");
     Element* holder = &holderElement;
-    {
-        ParseArena arena(utf8.size());
-        const GumboOptions options = arena.Options(kGumboDefaultOptions);
-        std::string skeleton;
-        GumboOutput* out = quickBody_ ? ParseQuickBodyPage(options, utf8, skeleton) : nullptr;
-        if (!out) out = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
-        b.Build(out->root, holder);
+    if (!b.BuildPageTree(holder, utf8, cuts, quickBody_)) {
+        for (Node* n : holder->children_) n->parent_ = nullptr;
+        holder->children_.clear();
+        return false;
     }
     root_ =
         holder->children_.empty() ? CreateElement("HTML") : holder->children_.front()->AsElement();
@@ -353,7 +545,8 @@ void Document::LoadPage(std::string_view bytes, int codePage) {
     b.Adjust(root_);
     b.KeepProvisional();
     RebuildIndex();
-    if (surface_) surface_->Invalidate(*this);
+    readInPieces_ = b.runs > 1;
+    return true;
 }
 
 std::vector<Node*> Document::ParseFragment(std::string_view utf8, const Element* context) {

@@ -314,21 +314,6 @@ class QuickBodyReader {
     bool blank_ = true;
 };
 
-// Where the body's content starts: just past the first BODY start tag.
-size_t QuickBodyContentStart(std::string_view utf8, size_t& tagStart) {
-    for (size_t at = utf8.find('<'); at != std::string_view::npos; at = utf8.find('<', at + 1)) {
-        if (!QuickEqualNoCase(utf8.substr(at + 1, 4), "body")) continue;
-        const char after = at + 5 < utf8.size() ? utf8[at + 5] : '\0';
-        if (after != '>' && after != ' ' && after != '\t' && after != '\r' && after != '\n')
-            continue;
-        const size_t end = utf8.find('>', at);
-        if (end == std::string_view::npos) return std::string_view::npos;
-        tagStart = at;
-        return end + 1;
-    }
-    return std::string_view::npos;
-}
-
 // The body the general parser made of the skeleton, when it is the page's
 // explicit BODY start tag with nothing in it yet: then the parser stands in
 // the body with no element but the body open, as the plain blocks expect.
@@ -345,13 +330,28 @@ GumboNode* QuickSkeletonBody(GumboOutput* out, const char* tag, size_t tagLength
 
 }  // namespace
 
+// Where the body's content starts: just past the first BODY start tag.
+size_t BodyContentStart(std::string_view utf8, size_t& tagStart) {
+    for (size_t at = utf8.find('<'); at != std::string_view::npos; at = utf8.find('<', at + 1)) {
+        if (!QuickEqualNoCase(utf8.substr(at + 1, 4), "body")) continue;
+        const char after = at + 5 < utf8.size() ? utf8[at + 5] : '\0';
+        if (after != '>' && after != ' ' && after != '\t' && after != '\r' && after != '\n')
+            continue;
+        const size_t end = utf8.find('>', at);
+        if (end == std::string_view::npos) return std::string_view::npos;
+        tagStart = at;
+        return end + 1;
+    }
+    return std::string_view::npos;
+}
+
 GumboOutput* ParseQuickBodyPage(const GumboOptions& options, std::string_view utf8,
                                 std::string& skeleton) {
     if (utf8.size() < QuickPageEnd.size() ||
         utf8.substr(utf8.size() - QuickPageEnd.size()) != QuickPageEnd)
         return nullptr;
     size_t tagStart = 0;
-    const size_t contentStart = QuickBodyContentStart(utf8, tagStart);
+    const size_t contentStart = BodyContentStart(utf8, tagStart);
     if (contentStart == std::string_view::npos || contentStart > utf8.size() - QuickPageEnd.size())
         return nullptr;
     skeleton.assign(utf8.substr(0, contentStart));

@@ -19,4 +19,8 @@ namespace html {
 GumboOutput* ParseQuickBodyPage(const GumboOptions& options, std::string_view utf8,
                                 std::string& skeleton);
 
+// Where the page's body content starts: just past its first BODY start tag
+// (`tagStart` is where that tag begins); npos when there is none.
+size_t BodyContentStart(std::string_view utf8, size_t& tagStart);
+
 }  // namespace html

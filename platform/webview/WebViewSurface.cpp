@@ -734,12 +734,12 @@ void WebViewSurface::AfterWait(std::function<void()> work) {
     queue_.push_back({{}, std::move(work)});
 }
 
-std::string WebViewSurface::RestBatchScript(bool whole) {
+std::string WebViewSurface::RestBatchScript() {
     html::Document& doc = *doc_;
     std::string js = "fc.more(" + std::to_string(gen_) + ",[";
     size_t bytes = 0;
     const size_t first = restNext_;
-    while (restNext_ < rest_.size() && (whole || bytes < BatchBytes)) {
+    while (restNext_ < rest_.size() && bytes < BatchBytes) {
         html::Node* n = rest_[restNext_++];
         const std::string item = BlockItem(doc, n);
         bytes += item.size();
@@ -788,7 +788,7 @@ void WebViewSurface::SendRestBatch() {
         CompleteView();
         return;
     }
-    const std::string js = RestBatchScript(false);
+    const std::string js = RestBatchScript();
     auto* call = new BatchCall{this, gen_, pushed_.size()};
     batchCalls_.push_back(call);
     e.Evaluate(native, js.data(), static_cast<long>(js.size()), BridgeWorld, nullptr, nullptr,
@@ -888,10 +888,14 @@ bool WebViewSurface::CompleteView() {
         RunWhenLaidOut();
         return whole;
     }
+    // Batch by batch, each waited for: a script of the whole rest would be
+    // the book again, and the view's calls copy it twice more on its way.
     std::string count;
-    if (!RunDirect(WithWholeLayout(RestBatchScript(true)), &count) ||
-        count != std::to_string(pushed_.size()))
-        return InitView();
+    while (Partial()) {
+        std::string js = RestBatchScript();
+        if (!Partial()) js = WithWholeLayout(js);
+        if (!RunDirect(js, &count) || count != std::to_string(pushed_.size())) return InitView();
+    }
     malloc_trim(0);
     RunWhenLaidOut();
     return true;

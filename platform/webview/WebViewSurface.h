@@ -266,8 +266,8 @@ class WebViewSurface : public html::LayoutSurface {
     // Book events held by a wait go from the event loop.
     void PostFlush();
     void Flush();
-    // The script of the next batch of the rest (all of it when whole).
-    std::string RestBatchScript(bool whole);
+    // The script of the next batch of the rest.
+    std::string RestBatchScript();
     // Sends the next batch without waiting; its answer comes to BatchDone.
     void SendRestBatch();
     void BatchDone(const BatchCall* call, bool ok);

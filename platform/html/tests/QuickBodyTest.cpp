@@ -6,6 +6,7 @@
 
 #include "platform/html/Dom.h"
 #include "platform/html/QuickBody.h"
+#include "platform/html/tests/TreeDump.h"
 
 using namespace html;
 
@@ -16,28 +17,12 @@ const std::string QuickHead =
     "<STYLE>\r\nspan.t\r\n\t{color:#0000FF;}\r\n</STYLE>\r\n</HEAD><BODY STYLE=\"font-size:10pt\" "
     "bgColor=\"#FFFFFF\">\r\n";
 
-// Every node of the tree with its kind, name, attributes and text.
-void QuickDumpTree(const Node* n, int depth, std::string& out) {
-    out += std::string(static_cast<size_t>(depth), ' ');
-    if (n->IsElement()) {
-        const Element* e = n->AsElement();
-        out += "<" + e->TagName();
-        for (const Attribute& a : e->Attributes())
-            out += " " + std::string(a.Name()) +
-                   (a.NoValue() ? "" : "=[" + std::string(a.Value()) + "]");
-        out += ">\n";
-        for (const Node* c : e->ChildNodes()) QuickDumpTree(c, depth + 1, out);
-        return;
-    }
-    out += (n->IsText() ? "text[" : "other[") + std::string(n->Data()) + "]\n";
-}
-
 std::string QuickTreeOf(const std::string& page, bool quick) {
     Document d(65001);
     d.SetQuickBodyReading(quick);
     d.Load(page, 65001);
     std::string out;
-    QuickDumpTree(d.DocumentElement(), 0, out);
+    htmltest::DumpTree(d.DocumentElement(), 0, out);
     return out + d.DocumentElement()->OuterHtml();
 }
 
