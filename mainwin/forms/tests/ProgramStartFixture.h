@@ -301,6 +301,37 @@ class ProgramStart : public ::testing::Test {
         Drain();
         return answered;
     }
+    // Waits until the page has taken the view's size and the page's own
+    // report of it (its resize, which renumbers the pages and so empties the
+    // status message) has reached the program: two frames of the page after
+    // the sizes match, then a round trip.
+    bool PageSized() {
+        wxWebView* view = form->BookView().View();
+        auto sized = [&] {
+            std::string inner;
+            if (!form->BookView().Script("window.innerWidth + 'x' + window.innerHeight", &inner))
+                return false;
+            const double z = view->GetZoomFactor();
+            const wxSize shown = view->GetSize();
+            const int w = static_cast<int>(std::atoi(inner.c_str()) * z + 0.5);
+            const int h =
+                static_cast<int>(std::atoi(inner.substr(inner.find('x') + 1).c_str()) * z + 0.5);
+            return std::abs(w - shown.x) <= 2 && std::abs(h - shown.y) <= 2;
+        };
+        if (!Pump(sized, 10000)) return false;
+        std::string r;
+        form->BookView().Script(
+            "window.fcTestFramed=0; requestAnimationFrame(function(){"
+            " requestAnimationFrame(function(){ window.fcTestFramed=1; }); }); '0'",
+            &r);
+        if (!Pump(
+                [&] {
+                    return form->BookView().Script("String(window.fcTestFramed)", &r) && r == "1";
+                },
+                10000))
+            return false;
+        return ViewSettled();
+    }
     // Waits until the window's sync has brought the model's last change into
     // the view.
     bool ViewCaughtUp() {

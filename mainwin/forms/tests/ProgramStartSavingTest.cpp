@@ -108,6 +108,8 @@ TEST_F(Saving, SaveIntoAFullDiskIsToldAndTheEditStays) {
     const std::string book = Book("full.html0", oldFile);
     Start({book});
     ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(PageSized());
     TypeAtEndOfBlock(1, " TYPEDBEFOREFULL");
     {
         core::FileSizeLimit full(48 * 1024);
