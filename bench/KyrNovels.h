@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/Corpus.h"
 #include "core/TempProgramFolder.h"
 #include "kyr/forms/Form1.h"
 #include "kyr/tests/CorpusNovel.h"
@@ -15,17 +16,10 @@ inline const std::string& SourceDir() {
     return dir;
 }
 
-// The shared corpus beside the repository (a checkout or a worktree of it).
-inline std::string CorpusFolder() {
-    for (const char* up : {"/../shared/corpus", "/../../shared/corpus"})
-        if (std::filesystem::exists(SourceDir() + up + "/katrine.txt")) return SourceDir() + up;
-    return "";
-}
-
 // The novel with its chapters repeated until it has at least `size` bytes
 // (the novel once for 0); "" without the corpus.
 inline std::string NovelOfSize(size_t size) {
-    const std::string corpus = CorpusFolder();
+    const std::string corpus = benchcorpus::Folder();
     if (corpus.empty()) return "";
     kyrtest::NovelSpelling spelling;
     spelling.Copies = 1;

@@ -2,6 +2,7 @@
 // The peak memory of one command: the process's resident high-water mark is
 // set back to what it holds now (after the allocator has handed back what it
 // keeps free), and what the mark rose to while the command ran is its peak.
+// Take it in a run of its own (PeakOf), not in a timed one.
 // Linux only (/proc/self/clear_refs and /proc/self/status).
 #include <malloc.h>
 
@@ -44,5 +45,16 @@ class Watch {
   private:
     size_t base_ = 0;
 };
+
+// The peak of one run of `command`, in a pass of its own beside the timed
+// ones: the watch first hands the allocator's free memory back, and a
+// command timed after that pays for taking the memory again (a fifth more
+// time on a compile that allocates much).
+template <class Command>
+size_t PeakOf(Command&& command) {
+    const Watch watch;
+    command();
+    return watch.PeakBytes();
+}
 
 }  // namespace peakmemory

@@ -244,7 +244,7 @@ void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compil
     const bool prose = state.range(1) == 1;
     CurrentBook = &BookOf(megabytes, prose);
     const std::string& bytes = Book().Bytes;
-    double compiler = 1e9, zlib = 1e9, peak = 0;
+    double compiler = 1e9, zlib = 1e9;
     const std::string kind = std::string(name) + (prose ? " prose" : " repeated");
     for (auto _ : state) {
         bool ok = false, packed = false;
@@ -254,15 +254,14 @@ void CompileAgainstZlib(benchmark::State& state, const char* name, bool (*compil
         zlib = std::min(zlib, Seconds([&] { return Compress(bytes); }, packed));
         state.ResumeTiming();
         {
-            // The source stays in memory: the peak counts what the compile
-            // takes above it.
-            const peakmemory::Watch watch;
             growth::Timer timer(kind.c_str(), megabytes);
             compiler = std::min(compiler, Seconds(compile, ok));
-            peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
         }
         if (!ok || !packed) state.SkipWithError("the compile failed");
     }
+    // The peak in a compile of its own after the timed ones; the source stays
+    // in memory, so the peak counts what the compile takes above it.
+    const double peak = static_cast<double>(peakmemory::PeakOf(compile));
     double mb = static_cast<double>(bytes.size()) / (1 << 20);
     double ratio = compiler / zlib;
     state.counters["MB"] = mb;

@@ -68,6 +68,13 @@ std::string MakeBook(int megabytes) {
     return book + "</BODY></HTML>";
 }
 
+fb2::MakeBookRequest Request(fb2bench::CountingEncoder& encoder) {
+    fb2::MakeBookRequest request;
+    request.FileNameText = "generated";
+    request.Encoder = &encoder;
+    return request;
+}
+
 void BM_MakeFb2Book(benchmark::State& state) {
     const int mb = static_cast<int>(state.range(0));
     core::TempProgramFolder program;
@@ -85,21 +92,20 @@ void BM_MakeFb2Book(benchmark::State& state) {
     // The book stays in memory for the plain passes: the peak counts only
     // what the make takes above it.
     plainpass::Beside beside(state, book);
-    double peak = 0;
     for (auto _ : state) {
         fb2bench::CountingEncoder encoder;
-        fb2::MakeBookRequest request;
-        request.FileNameText = "generated";
-        request.Encoder = &encoder;
-        const peakmemory::Watch watch;
+        fb2::MakeBookRequest request = Request(encoder);
         beside.Time("make book", mb, [&] { fb2::MakeFb2Book(request); });
-        peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
         state.counters["pictures"] = encoder.count;
         state.counters["redirects"] = static_cast<double>(fb2::Fb2().LinkRedirectFrom.size());
         state.counters["notes"] = core::CountSubstring(
             core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
             "<section id=\"n", true);
     }
+    // The peak in a make of its own after the timed ones.
+    fb2bench::CountingEncoder encoder;
+    fb2::MakeBookRequest request = Request(encoder);
+    const double peak = static_cast<double>(peakmemory::PeakOf([&] { fb2::MakeFb2Book(request); }));
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak/book"] = peak / static_cast<double>(book.size());
     core::Session().BookFolder.clear();

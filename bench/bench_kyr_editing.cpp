@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Corpus.h"
 #include "bench/KyrNovels.h"
 #include "bench/ViewRuns.h"
 #include "cleaner/forms/FindReplaceWbF.h"
@@ -43,7 +44,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using kyrnovels::CorpusFolder;
 using kyrnovels::Message;
 using kyrnovels::NovelOfSize;
 using kyrnovels::PutSchemas;
@@ -313,9 +313,9 @@ double MedianBare(const std::string& self, const char* mode, size_t size) {
 
 int main(int argc, char** argv) {
     if (viewruns::AskedForCases(argc, argv)) return 0;
-    if (CorpusFolder().empty()) {
-        std::printf("the corpus of real books is not beside the repository\n");
-        return 1;
+    if (benchcorpus::Folder().empty()) {
+        benchcorpus::SayMissing();
+        return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--kyr") return RunKyr(std::stoul(argv[2]));
     if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]), false);

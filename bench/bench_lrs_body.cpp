@@ -205,21 +205,24 @@ void BM_AdvancedExportToTmpLrs(benchmark::State& state) {
     const std::string book = MakeLinkedBook(mb);
     const size_t bookBytes = book.size();
     core::WriteWholeFile(core::CurrentBookFile(), book);
-    double peak = 0;
     size_t written = 0;
     plainpass::Beside beside(state, book);
-    for (auto _ : state) {
+    // A request of its own for each export (the export may change it).
+    const auto exportBook = [&folder] {
         lrf::LrfExportRequest request;
         request.PageHeaders = true;
         request.ParagraphIndent = 2;
         request.OutputFile = core::JoinPath(folder, "book.lrf");
-        peakmemory::Watch watch;
-        beside.Time("export to tmp.lrs", mb, [&] { lrf::MakeAdvancedLrfBook(request); });
-        peak = std::max(peak, static_cast<double>(watch.PeakBytes()));
+        lrf::MakeAdvancedLrfBook(request);
+    };
+    for (auto _ : state) {
+        beside.Time("export to tmp.lrs", mb, exportBook);
         std::error_code ec;
         written = std::filesystem::file_size(
             core::ToFsPath(core::JoinPath(core::Globals().TmpOutFolder, "tmp.lrs")), ec);
     }
+    // The peak in an export of its own after the timed ones.
+    const double peak = static_cast<double>(peakmemory::PeakOf(exportBook));
     state.counters["book MB"] = static_cast<double>(bookBytes) / (1 << 20);
     state.counters["tmp.lrs MB"] = static_cast<double>(written) / (1 << 20);
     state.counters["peak MB"] = peak / (1 << 20);

@@ -32,6 +32,7 @@
 
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "apps/Foliocrafter/start/ProgramStart.h"
+#include "bench/Corpus.h"
 #include "bench/PeakMemory.h"
 #include "bench/ViewRuns.h"
 #include "core/BookSession.h"
@@ -76,7 +77,7 @@ const BookKind Kinds[] = {
 };
 
 std::string Corpus(const char* name) {
-    return core::ReadWholeFile(core::FromFsPath(std::string(FC_CORPUS_DIR) + "/" + name));
+    return core::ReadWholeFile(core::FromFsPath(benchcorpus::Folder() + "/" + name));
 }
 
 // The corpus files one after another, cut after the last `end` within
@@ -330,8 +331,8 @@ int main(int argc, char** argv) {
     if (viewruns::AskedForCases(argc, argv)) return 0;
     if (argc == 3 && std::string(argv[1]) == "--window") return RunWindow(argv[2]);
     if (argc == 4 && std::string(argv[1]) == "--import") return RunImport(argv[2], argv[3]);
-    if (!fs::exists(std::string(FC_CORPUS_DIR) + "/katrine.txt")) {
-        std::printf("no corpus of real books beside the repository: nothing measured\n");
+    if (benchcorpus::Folder().empty()) {
+        benchcorpus::SayMissing();
         return 0;
     }
     const pid_t display = viewruns::StartDisplay();

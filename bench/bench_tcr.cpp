@@ -13,23 +13,23 @@
 #include <vector>
 
 #include "apps/TCR/TcrCodec.h"
+#include "bench/Corpus.h"
 #include "bench/Growth.h"
 
 namespace {
 
-// The corpus beside the repository or beside the folder of its worktrees.
+// The corpus's novels one after another; "" without the corpus.
 std::string CorpusNovels() {
-    for (const char* up : {"/../shared/corpus/", "/../../shared/corpus/"}) {
-        std::string novels;
-        for (const char* name : {"colonel.txt", "katrine.txt", "kapitan.txt"}) {
-            std::ifstream in(std::string(FC_SOURCE_DIR) + up + name, std::ios::binary);
-            std::stringstream bytes;
-            bytes << in.rdbuf();
-            novels += bytes.str();
-        }
-        if (!novels.empty()) return novels;
+    const std::string corpus = benchcorpus::Folder();
+    if (corpus.empty()) return "";
+    std::string novels;
+    for (const char* name : {"colonel.txt", "katrine.txt", "kapitan.txt"}) {
+        std::ifstream in(corpus + "/" + name, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        novels += bytes.str();
     }
-    return "";
+    return novels;
 }
 
 std::string RandomProse(size_t size) {
