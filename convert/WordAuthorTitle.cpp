@@ -337,9 +337,9 @@ bool HoldsLaterLabelledLine(const std::string& element) {
 
 // The text with the head's elements that hold a labelled line after their
 // first one (a processor that kept a text's line ends as line breaks) set
-// apart line by line, as other publishers' headers stand.
-std::string WithLabelledLinesApart(const std::string& text) {
-    std::string out;
+// apart line by line, as other publishers' headers stand; false, and no
+// copy of the book made, when the head holds no such element.
+bool WithLabelledLinesApart(const std::string& text, std::string& out) {
     size_t copied = 0;
     ElementWalk walk(text, 0);
     while (walk.Next()) {
@@ -348,7 +348,9 @@ std::string WithLabelledLinesApart(const std::string& text) {
         out += LinesApart(walk.Element, walk.Tag);
         copied = walk.Position + walk.Element.size();
     }
-    return out.append(text, copied, std::string::npos);
+    if (copied == 0) return false;
+    out.append(text, copied, std::string::npos);
+    return true;
 }
 
 void Search(const std::string& text, AuthorTitleSearch& search) {
@@ -432,8 +434,8 @@ std::string WordElementPlainText(std::string text) {
 
 void DetectWordBookAuthorAndTitle(std::string& text) {
     AuthorTitleSearch search;
-    std::string apart = WithLabelledLinesApart(text);
-    if (apart != text && TakeLabelledHead(apart, search))
+    std::string apart;
+    if (WithLabelledLinesApart(text, apart) && apart != text && TakeLabelledHead(apart, search))
         text = std::move(apart);
     else
         Search(text, search);

@@ -77,7 +77,7 @@ void EraseRuns(std::string& s, char open, char close) {
 
 std::string TestForm(const std::string& line) {
     const bool marked = TxtImport().MarkedText;
-    if (!marked && line.find_first_of("\x16\x1D") == std::string::npos) return line;
+    if (!marked && core::FindEitherByte(line, '\x16', VerseLineMark) == line.size()) return line;
     std::string s = line;
     std::erase(s, VerseLineMark);
     if (marked) {

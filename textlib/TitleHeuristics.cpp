@@ -270,19 +270,11 @@ bool IsPageNumber(const std::string& word) {
            (word.size() <= 6 && AllOf(word, "ivxlc"));
 }
 
-bool HoldsLetter(const std::string& word) {
+bool HoldsLetter(std::string_view word) {
     for (char c : word) {
         const auto code = static_cast<unsigned char>(c);
         if (IsUpperCaseLetter(code) || IsLowerCaseLetter(code)) return true;
     }
-    return false;
-}
-
-bool IsNumberedEntry(const std::vector<std::string>& words) {
-    if (words.size() < 3 || !IsEntryNumber(words.front()) || !IsPageNumber(words.back()))
-        return false;
-    for (size_t i = 1; i + 1 < words.size(); ++i)
-        if (HoldsLetter(words[i])) return true;
     return false;
 }
 
@@ -337,9 +329,23 @@ bool IsSectionNameLine(const std::string& line) {
     return IsSectionName(shared::SqueezedAndTrimmed(line));
 }
 
+// Only the line's first and last words and what stands between them are
+// read: a paragraph's line is not parted into all its words.
 bool IsContentsListLine(const std::string& line) {
-    const std::vector<std::string> words = BlankParted(line);
-    return IsColumnHeading(words) || IsNumberedEntry(words);
+    static constexpr const char* blanks = " \t";
+    const size_t firstStart = line.find_first_not_of(blanks);
+    if (firstStart == std::string::npos) return false;
+    const size_t firstEnd = std::min(line.find_first_of(blanks, firstStart), line.size());
+    const size_t lastEnd = line.find_last_not_of(blanks) + 1;
+    // (npos + 1 is 0: no blank before the last word.)
+    const size_t lastStart = line.find_last_of(blanks, lastEnd - 1) + 1;
+    const std::string first = line.substr(firstStart, firstEnd - firstStart);
+    if (lastStart <= firstStart) return IsColumnHeading({first});
+    const std::string last = line.substr(lastStart, lastEnd - lastStart);
+    const std::string_view between(line.data() + firstEnd, lastStart - firstEnd);
+    if (between.find_first_not_of(blanks) == std::string_view::npos)
+        return IsColumnHeading({first, last});
+    return IsEntryNumber(first) && IsPageNumber(last) && HoldsLetter(between);
 }
 
 namespace {
@@ -423,8 +429,9 @@ bool IsActWord(const std::string& word) {
 }  // namespace
 
 bool IsActHeading(const std::string& line) {
+    if (line.size() >= ActHeadingMaxLength) return false;
     const std::vector<std::string> words = BlankParted(line);
-    if (words.size() != 2 || line.size() >= ActHeadingMaxLength) return false;
+    if (words.size() != 2) return false;
     // "Act II.", "Песнь первая"; "Premi\xE8re partie", "Second Book".
     return (IsActWord(words[0]) && IsNumberWord(words[1])) ||
            (IsActWord(words[1]) && words[1].back() != '.' && IsNumberWord(words[0]) &&

@@ -171,6 +171,31 @@ TEST_F(TextStructure, DatesNameTheirMonthInTheBooksLanguage) {
     for (const auto& [line, date] : lines) EXPECT_EQ(IsDateLine(line), date) << line;
 }
 
+// A contents list's line is read by its first and last words and what
+// stands between them, whatever blanks or tabs part them.
+TEST_F(TextStructure, ContentsListLinesByTheirFirstAndLastWords) {
+    const struct {
+        std::string line;
+        bool contents;
+    } lines[] = {
+        {"CHAPTER\tPAGE", true},
+        {"  PAGES.  ", true},
+        {"CHAP. \t PAGE \t", true},
+        {"I. HER TWELFTH BIRTHDAY\t11", true},
+        {"\tIV.\t\tx\t\tvii", true},
+        {"CHAPTER ONE PAGE", false},
+        {"12. 1812 233", false},
+        {"12. 233", false},
+        {"12. Conclusions", false},
+        {"PAGE ONE", false},
+        {"PAGE PAGE PAGE", false},
+        {" \t ", false},
+        {"", false},
+    };
+    for (const auto& [line, contents] : lines)
+        EXPECT_EQ(IsContentsListLine(line), contents) << line;
+}
+
 TEST_F(TextStructure, HeadingRules) {
     struct Case {
         const char* line;
