@@ -88,15 +88,16 @@ struct QuoteMarks {
 
 QuoteMarks QuoteMarksOfBook(std::string_view text) {
     size_t inward = 0, outward = 0;
-    for (size_t at = text.find_first_of("\xAB\xBB"); at != std::string_view::npos;
-         at = text.find_first_of("\xAB\xBB", at + 1)) {
-        const bool left = text[at] == LeftGuillemetChar;
+    const char left = LeftGuillemetChar, right = RightGuillemetChar;
+    for (size_t at = core::FindEitherByte(text, left, right); at < text.size();
+         at = core::FindEitherByte(text, left, right, at + 1)) {
+        const bool opening = text[at] == left;
         const bool wordAfter =
             at + 1 < text.size() && IsWordByte(static_cast<unsigned char>(text[at + 1]));
         const bool wordBefore =
             at > 0 && EndsWordOrSentence(static_cast<unsigned char>(text[at - 1]));
-        (left == wordAfter ? outward : inward) += wordAfter;
-        (left == wordBefore ? inward : outward) += wordBefore;
+        (opening == wordAfter ? outward : inward) += wordAfter;
+        (opening == wordBefore ? inward : outward) += wordBefore;
     }
     if (inward <= outward) return {};
     return {RightGuillemetChar, LeftGuillemetChar, RightAngle, LeftAngle};
@@ -146,13 +147,13 @@ void KeepRowAt(std::string& text, size_t from, size_t to) {
 bool KeepEllipsisRows(std::string& text) {
     if (text.find_first_of("\x02\x03") != std::string::npos) return false;
     bool kept = false;
-    for (size_t at = text.find_first_of(".\x85"); at != std::string::npos;) {
+    for (size_t at = core::FindEitherByte(text, '.', EllipsisChar); at < text.size();) {
         size_t from = at, to = at;
         while (from > 0 && !IsRowEnd(text[from - 1])) --from;
         while (to < text.size() && !IsRowEnd(text[to])) ++to;
         KeepRowAt(text, from, to);
         kept = kept || text[at] == KeptDot || text[at] == KeptEllipsis;
-        at = text.find_first_of(".\x85", to);
+        at = core::FindEitherByte(text, '.', EllipsisChar, to);
     }
     return kept;
 }
