@@ -331,7 +331,9 @@ std::string RunElementPassTwo(const std::string& text) {
                           static_cast<int32_t>(std::count(text.begin(), text.end(), ParaOpenMark))};
     TitleTrack track;
     size_t pos = 0;
-    std::string above;
+    // The paragraph above as its place in the text: only a short paragraph
+    // reads its words.
+    size_t aboveAt = 0, aboveSize = 0;
     for (;;) {
         progress.Step();
         const size_t open = text.find(ParaOpenMark, pos);
@@ -340,7 +342,7 @@ std::string RunElementPassTwo(const std::string& text) {
         if (close == std::string::npos) break;
         out.append(text, pos, open - pos);
         const std::string between = text.substr(pos, open - pos);
-        if (!PlainOf(between).empty()) above.clear();
+        if (!PlainOf(between).empty()) aboveSize = 0;
         // A title of the first pass is the last title for this one.
         if (between.find(Tag("SPAN id=title")) != std::string::npos)
             track.LastTitlePosition = static_cast<int32_t>(open);
@@ -349,9 +351,10 @@ std::string RunElementPassTwo(const std::string& text) {
                                false};
         if (paragraph.size() <= ShortParagraph) {
             call.Following = FollowingTexts(text, close + 1);
-            call.Preceding = above;
+            if (aboveSize > 0) call.Preceding = PlainOf(text.substr(aboveAt, aboveSize));
         }
-        above = PlainOf(paragraph);
+        aboveAt = open + 1;
+        aboveSize = close - open - 1;
         FormatWordParagraph(paragraph, call, track);
         out += paragraph;
         pos = close + 1;

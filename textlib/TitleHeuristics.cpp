@@ -501,8 +501,10 @@ bool IsDateLine(const std::string& line) {
 bool IsNameLine(const std::string& line) {
     constexpr size_t NameWordsMax = 4, NameLineMax = 40;
     const std::string t = shared::SqueezedAndTrimmed(line);
+    // Most lines asked are whole paragraphs: too long to part into words.
+    if (t.size() > NameLineMax) return false;
     const std::vector<std::string> words = BlankParted(t);
-    if (words.empty() || words.size() > NameWordsMax || t.size() > NameLineMax ||
+    if (words.empty() || words.size() > NameWordsMax ||
         t.find_first_of("0123456789!?:;()") != std::string::npos || OpensAPartOfTheText(t))
         return false;
     return std::all_of(words.begin(), words.end(), OpensWithCapital);
