@@ -247,7 +247,9 @@ bool CopyFileReported(const std::string& source, const std::string& destination)
 }
 
 bool FileExists(const std::string& path) {
-    if (TrimBlanks(path).empty()) return false;
+    // A name holding a NUL byte names no file: the system would read it cut
+    // short there, and a book's "..\0/page.htm" would name the folder above.
+    if (TrimBlanks(path).empty() || path.find('\0') != std::string::npos) return false;
     if (TrimBlanks(FileOperation(FaFileName, path)).empty()) return false;
     std::string p = path;
     // A drive root ("C:\\") keeps its backslash and is not found; any other
