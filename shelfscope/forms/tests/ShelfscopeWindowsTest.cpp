@@ -767,6 +767,16 @@ wxMenuItem* EncodingItem(BrowserF* w, const std::string& name) {
     return id == wxNOT_FOUND ? nullptr : w->mnuEncoding->FindItem(id);
 }
 
+// The window has read the shown page back and its menu checks `name`: the
+// page shows before the window has its bytes, and until then the menu's
+// items are greyed.
+bool ShownIn(BrowserF* w, const std::string& name) {
+    return Pump([&] {
+        wxMenuItem* item = EncodingItem(w, name);
+        return item && item->IsChecked() && item->IsEnabled();
+    });
+}
+
 void ChooseEncoding(BrowserF* w, const std::string& name) {
     wxMenuItem* item = EncodingItem(w, name);
     ASSERT_NE(item, nullptr) << name;
@@ -786,16 +796,15 @@ TEST_F(Shelfscope, TheEncodingMenuReadsTheShownPageInTheChosenCodePage) {
     ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(russian) != std::string::npos; }))
         << ShownText(w->Browser);
     ASSERT_NE(w->GetMenuBar(), nullptr);
-    wxMenuItem* koiItem = EncodingItem(w, "Cyrillic (KOI8-R)");
-    ASSERT_NE(koiItem, nullptr);
-    EXPECT_TRUE(koiItem->IsChecked());
+    ASSERT_NE(EncodingItem(w, "Cyrillic (KOI8-R)"), nullptr);
+    ASSERT_TRUE(ShownIn(w, "Cyrillic (KOI8-R)"));
 
     ChooseEncoding(w, "Cyrillic (Windows)");
     const std::string as1251 = KoiPageReadAs(1251, russian);
     ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(as1251) != std::string::npos; }))
         << ShownText(w->Browser);
     EXPECT_EQ(Utf8(w->GetTitle()), "Shelfscope: " + KoiPageReadAs(1251, "Библиотека КОИ"));
-    EXPECT_TRUE(EncodingItem(w, "Cyrillic (Windows)")->IsChecked());
+    ASSERT_TRUE(ShownIn(w, "Cyrillic (Windows)"));
     EXPECT_EQ(Utf8(w->AddressBox->GetValue()), koi);
     // The page read again is no new page of the history.
     const std::vector<std::string>& urls = Browser().settings.mainHistory.urls;
@@ -804,7 +813,7 @@ TEST_F(Shelfscope, TheEncodingMenuReadsTheShownPageInTheChosenCodePage) {
     ChooseEncoding(w, "Cyrillic (KOI8-R)");
     ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(russian) != std::string::npos; }))
         << ShownText(w->Browser);
-    EXPECT_TRUE(EncodingItem(w, "Cyrillic (KOI8-R)")->IsChecked());
+    ASSERT_TRUE(ShownIn(w, "Cyrillic (KOI8-R)"));
 
     // A choice stays with its page, also when the page is refreshed, and
     // goes with it.
