@@ -95,13 +95,13 @@ struct LrfState {
     // A heading (title or subtitle) opened this page, and no body text has
     // followed it yet: the titles after it belong to it and stay.
     bool LrsPageOpenedByTitle = false;
-    // A title of this page has its short contents label: a subtitle that
-    // opened the page takes none from the title after it.
-    bool LrsPageTitleLabelled = false;
     // The whole text of the title being written line by line, and whether
     // its contents entry is made: a wrapped title has one whole entry.
     std::string LrsTitleText;
     bool LrsTitleLabelled = false;
+    // The subtitle being written is a heading of the book (its subtitle
+    // span), not a centred paragraph: it has its entry as a title has.
+    bool LrsHeadingSubtitle = false;
     int32_t LrsBlockCount = 0;
     float LrsTallLineCredit = 0;
     std::string LrsPageTopSpace, LrsBlockSpace;

@@ -299,7 +299,7 @@ size_t BodyWalk::Dispatch(ElementKind kind, size_t lt, size_t gt) {
         case ElementKind::Title:
         case ElementKind::Subtitle:
             WriteCentredLrsLines(Element(lt, gt, "<SPAN", "</SPAN>", next),
-                                 kind == ElementKind::Title ? "title" : "subtitle");
+                                 kind == ElementKind::Title ? "title" : "subtitle", true);
             break;
         case ElementKind::Italic: {
             // The italic lines keep only links: their pictures follow them.

@@ -127,7 +127,7 @@ std::string Padding(int lineWidth, float blank) {
 
 }  // namespace
 
-void WriteCentredLrsLines(const std::string& text, const std::string& style) {
+void WriteCentredLrsLines(const std::string& text, const std::string& style, bool heading) {
     LrfState& s = Lrf();
     ResetLrsTagStacks();
     LoadWidthTableForStyle("title");
@@ -137,7 +137,8 @@ void WriteCentredLrsLines(const std::string& text, const std::string& style) {
     const std::string plain =
         core::TrimBlanks(keepLinks ? KeepOnlyLinkTags(text) : textlib::ReplaceTags(text, ""));
     if (textlib::IsEmptyText(plain, false, true)) WriteLrsLine("", "empty");
-    if (style == "title") {
+    s.LrsHeadingSubtitle = heading && style == "subtitle";
+    if (style == "title" || s.LrsHeadingSubtitle) {
         s.LrsTitleText = keepLinks ? textlib::ReplaceTags(plain, "") : plain;
         s.LrsTitleLabelled = false;
     }
@@ -145,6 +146,7 @@ void WriteCentredLrsLines(const std::string& text, const std::string& style) {
         WriteLrsLine(line.Centred ? Padding(line.Width, blank) + line.Text : line.Text, style);
     });
     s.LrsTitleText.clear();
+    s.LrsHeadingSubtitle = false;
 }
 
 std::string BreakTextWithCR(const std::string& text, bool crBefore, bool crAfter) {

@@ -9,8 +9,9 @@ namespace lrf {
 // Breaks the text at blanks into lines measured with the bold title table,
 // centres each with leading blanks and writes it as a line of `style`
 // ("title", "subtitle" or "paragraph"). Only link tags survive, and only
-// with links on.
-void WriteCentredLrsLines(const std::string& text, const std::string& style);
+// with links on. A `heading` subtitle (a heading of the book's own, not a
+// centred paragraph) has its contents entry as a title has.
+void WriteCentredLrsLines(const std::string& text, const std::string& style, bool heading = false);
 // The text without tags, with "<CR/>" wherever a line of the loaded table
 // must end.
 std::string BreakTextWithCR(const std::string& text, bool crBefore, bool crAfter);

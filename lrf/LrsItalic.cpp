@@ -183,7 +183,6 @@ void WriteAnnotationLines(std::string& annotation, const std::string& indentPref
     s.LrsPageNumber = 1;
     s.LrsPageIsFresh = true;
     s.LrsPageOpenedByTitle = false;
-    s.LrsPageTitleLabelled = false;
     const int32_t linesPerPage = s.LrfLinesPerPageCount;
     s.LrfLinesPerPageCount = 1000;
 

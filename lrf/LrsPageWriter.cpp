@@ -20,10 +20,6 @@ std::string BoldLine(const std::string& line) {
     return "<P><Bold>" + line + "</Bold></P><CR/>";
 }
 
-bool ShortToc() {
-    return core::Settings().LrfTocOpt == "short";
-}
-
 void AddTitleLabel(const std::string& line) {
     LrfState& s = Lrf();
     if (s.LrsTitleText.empty()) {
@@ -71,16 +67,7 @@ void CountLine() {
     s.LrsLineNumber = 1;
     WriteLrsBody(OpenLrsPage());
     s.LrsPageOpenedByTitle = false;
-    s.LrsPageTitleLabelled = false;
     s.LrsPageIsFresh = true;
-}
-
-// The short contents name the first title of a page.
-void AddShortTocLabel(const std::string& title) {
-    LrfState& s = Lrf();
-    if (!ShortToc() || s.LrsPageTitleLabelled) return;
-    s.LrsPageTitleLabelled = true;
-    AddTitleLabel(title);
 }
 
 // Writes the line by its kind; false when a title move wrote it already.
@@ -95,13 +82,13 @@ bool WriteByKind(std::string& line, const std::string& kind) {
         // The heading that opened the page is over: a title after this text
         // begins a chapter of its own.
         Lrf().LrsPageOpenedByTitle = false;
-    } else if (kind == "title") {
-        bool moved = BreakPageBeforeTitle(line, false);
-        if (settings.LrfTocOpt == "full") AddTitleLabel(line);
+    } else if (kind == "title" || kind == "subtitle") {
+        // Every heading has its entry on the page it is written on, in the
+        // short contents as in the full ones: a chapter right under its
+        // part's heading, and one that came in as a subtitle, too.
+        const bool moved = BreakPageBeforeTitle(line, kind == "subtitle");
+        if (kind == "title" || Lrf().LrsHeadingSubtitle) AddTitleLabel(line);
         if (moved) return false;
-        WriteLrsBody(BoldLine(line));
-    } else if (kind == "subtitle") {
-        if (BreakPageBeforeTitle(line, true)) return false;
         WriteLrsBody(BoldLine(line));
     }
     return true;
@@ -116,7 +103,6 @@ void MoveTitleToNewPage(const std::string& title) {
     WriteLrsBody(BoldLine(title));
     s.LrsPageIsFresh = false;
     s.LrsPageOpenedByTitle = true;
-    s.LrsPageTitleLabelled = false;
 }
 
 std::string TextBlockStart(const std::string& id) {
@@ -146,7 +132,7 @@ void StartLrsBody() {
     s.LrsLineNumber = 1;
     s.LrsPageIsFresh = true;
     s.LrsPageOpenedByTitle = false;
-    s.LrsPageTitleLabelled = false;
+    s.LrsHeadingSubtitle = false;
     s.LrsBlockCount = 0;
     s.LrsTallLineCredit = 0;
     s.LrsTitleText.clear();
@@ -170,22 +156,16 @@ bool BreakPageBeforeTitle(const std::string& title, bool subtitle) {
     LrfState& s = Lrf();
     if (core::Settings().LrfPageBreaks == 0) return false;
     if (!subtitle && s.LrsLineNumber == 1) {
-        AddShortTocLabel(title);
         s.LrsPageIsFresh = false;
         s.LrsPageOpenedByTitle = true;
         return false;
     }
     bool move = s.LrsLineNumber >= s.LrfLinesPerPageCount - 2;
     if (!move && subtitle) return false;
-    if (!move && s.LrsPageOpenedByTitle) {
-        // The title belongs to the heading that opened the page; when that
-        // was a subtitle, the title is still the page's first.
-        AddShortTocLabel(title);
-        return false;
-    }
+    // The title belongs to the heading that opened the page.
+    if (!move && s.LrsPageOpenedByTitle) return false;
     if (!move) move = !s.LrsPageIsFresh && s.LrsPageNumber != 1;
     if (move) MoveTitleToNewPage(title);
-    if (!subtitle) AddShortTocLabel(title);
     return move;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/StringHelpers.h"
+#include "lrf/LrsCentredLines.h"
 #include "lrf/tests/LineWriterFixture.h"
 
 namespace {
@@ -136,11 +137,12 @@ TEST_F(PageWriter, ContentsLabelsShortAndFull) {
         int16_t pageBreaks;
         std::string labels;
     };
-    // Two titles at the top of page 1, then a title that moves from page 2.
+    // Two titles at the top of page 1, then a title that moves from page 2:
+    // every title has its entry in either mode, with page breaks or without.
     const Case cases[] = {
-        {"short", 1, Label(1, "One") + Label(3, "Three")},
+        {"short", 1, Label(1, "One") + Label(1, "Two") + Label(3, "Three")},
         {"full", 1, Label(1, "One") + Label(1, "Two") + Label(3, "Three")},
-        {"short", 0, ""},
+        {"short", 0, Label(1, "One") + Label(1, "Two") + Label(2, "Three")},
         {"full", 0, Label(1, "One") + Label(1, "Two") + Label(2, "Three")},
     };
     for (const Case& c : cases) {
@@ -191,6 +193,34 @@ TEST_F(PageWriter, EveryChapterHasItsEntryAfterAPartHeading) {
         lrf::WriteLrsLine("I", "title");
         EXPECT_EQ(lrf::Lrf().LrsPageNumber, 4);
         EXPECT_EQ(lrf::Lrf().LrsTocLabels, c.labels);
+    }
+}
+
+// A part heading and the chapter under it share page 1, and a later book
+// of the poem came in as a subtitle: each heading has its entry in both
+// modes, with page breaks or without; a centred line that is no heading
+// (written as a subtitle too) has none.
+TEST_F(PageWriter, EveryHeadingHasItsEntryWhetherTitleOrSubtitle) {
+    for (const char* mode : {"short", "full"}) {
+        for (const int16_t breaks : {1, 0}) {
+            SCOPED_TRACE(std::string(mode) + (breaks ? " with page breaks" : ""));
+            StartPage();
+            core::Settings().LrfTocOpt = mode;
+            core::Settings().LrfPageBreaks = breaks;
+            lrf::Lrf().LrsTocLabels.clear();
+            lrf::Lrf().LrfLinesPerPageCount = 20;
+            lrf::Lrf().LrfTextWidth = 300;
+            OnPage(1, 1, true, false);
+            lrf::WriteCentredLrsLines("Part One", "title");
+            lrf::WriteCentredLrsLines("I", "title");
+            lrf::WriteLrsLine("text", "paragraph");
+            lrf::WriteCentredLrsLines("* * *", "subtitle");
+            lrf::WriteLrsLine("text", "paragraph");
+            lrf::WriteCentredLrsLines("Book Two", "subtitle", true);
+            lrf::WriteLrsLine("text", "paragraph");
+            EXPECT_EQ(lrf::Lrf().LrsTocLabels,
+                      Label(1, "Part One") + Label(1, "I") + Label(1, "Book Two"));
+        }
     }
 }
 
