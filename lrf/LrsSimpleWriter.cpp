@@ -123,9 +123,10 @@ class PageCutter {
         std::string line = LrsLineText(raw, codePage_);
         const bool centred = Holds(line, CentredMark);
         const bool credit = Holds(line, std::string_view(&CreditMark, 1));
+        const bool subtitle = centred && IsSubtitleLine(line);
         if (centred) line = "<Bold>" + line + "</Bold>";
         if (lineCount_ >= capacity_ - 2 && credit) {
-            noLabel_ = true;
+            noLabel_ = !subtitle;
             Title(line);
         } else if (lineCount_ >= capacity_) {
             if (centred && !credit)
@@ -137,9 +138,30 @@ class PageCutter {
             return;
         } else {
             if (centred && !credit) TitleOnSamePage(line);
+            if (subtitle) SubtitleLabel(line);
             Ordinary(line, raw);
         }
-        titleLabelled_ = titleLabelled_ && centred && !credit;
+        titleLabelled_ = titleLabelled_ && centred && (!credit || subtitle);
+    }
+
+    // The first line of a subtitle starts with the mark its credit lines
+    // end with (the centring blanks before it).
+    static bool IsSubtitleLine(std::string_view line) {
+        const size_t first = line.find_first_not_of(' ');
+        return first != std::string_view::npos && line[first] == CreditMark;
+    }
+
+    // A subtitle is a heading of the book too (a poem's books, a novel's
+    // chapters marked so by the import): it has its entry on its page,
+    // and a wrapped subtitle's next line joins it.
+    void SubtitleLabel(const std::string& line) {
+        AddPageTocLabel(WithoutMarks(line), Page(), false, false);
+        titleLabelled_ = true;
+    }
+
+    static std::string WithoutMarks(std::string line) {
+        std::erase(line, CreditMark);
+        return line;
     }
 
     void NextPage() {
@@ -158,7 +180,9 @@ class PageCutter {
 
     void Title(const std::string& line) {
         if (!pageBreaks_) {
-            titleLabelled_ = false;
+            // No new page, but the contents name the title all the same.
+            if (!noLabel_) Label(line);
+            titleLabelled_ = !noLabel_;
             Ordinary(line, line);
             return;
         }
@@ -184,7 +208,7 @@ class PageCutter {
         if (titleLabelled_)
             ExtendLastTocLabel(line);
         else
-            AddPageTocLabel(line, Page(), false, false);
+            AddPageTocLabel(WithoutMarks(line), Page(), false, false);
     }
 
     // A title line while a title is on the page: the next line of a wrapped

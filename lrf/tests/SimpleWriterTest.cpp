@@ -62,7 +62,8 @@ class SimpleCutter : public LrfTest {
 };
 
 TEST_F(SimpleCutter, PagesAndLabelsAtCapacityThirty) {
-    const std::string subtitle = "<c>(a subtitle)\x07";
+    // A subtitle's line as the fitting centres it: its mark before the text.
+    const std::string subtitle = "    \x07(a subtitle)<c>";
     struct Case {
         const char* name;
         std::vector<std::string> lines;
@@ -81,18 +82,18 @@ TEST_F(SimpleCutter, PagesAndLabelsAtCapacityThirty) {
          2},
         {"an ordinary 30th line ends page 1", Ordinary(31), true, 2, {}, "line 30", 1},
         {"the 31st line starts page 2", Ordinary(31), true, 2, {}, "line 31", 2},
-        {"a subtitle at line 28 moves on without a label",
+        {"a subtitle at line 28 moves on with its label",
          Ordinary(27) + std::vector<std::string>{subtitle} + Ordinary(2, "after "),
          true,
          2,
-         {},
+         {"2:(a subtitle)"},
          "(a subtitle)",
          2},
-        {"a subtitle at line 10 stays without a label",
+        {"a subtitle at line 10 stays, with its label",
          Ordinary(9) + std::vector<std::string>{subtitle},
          true,
          1,
-         {},
+         {"1:(a subtitle)"},
          "(a subtitle)",
          1},
         {"two short chapters share a page, each with its entry",
@@ -109,14 +110,14 @@ TEST_F(SimpleCutter, PagesAndLabelsAtCapacityThirty) {
              Ordinary(3),
          true,
          1,
-         {"1:CHAPTER III: THE GUEST HOUSE AND THE LONG ROAD"},
+         {"1:CHAPTER III: THE GUEST HOUSE AND THE LONG ROAD", "1:(a subtitle)"},
          "<Bold>THE LONG ROAD</Bold>",
          1},
-        {"page breaks off: bold lines, no labels",
+        {"page breaks off: bold lines on the page, each title with its label",
          Ordinary(5) + std::vector<std::string>{"<c>One"} + Ordinary(3),
          false,
          1,
-         {},
+         {"1:One"},
          "<Bold>One</Bold>",
          1},
         {"blank lines at the top of a page are dropped",
