@@ -137,7 +137,8 @@ void WriteCentredLrsLines(const std::string& text, const std::string& style, boo
     const std::string plain =
         core::TrimBlanks(keepLinks ? KeepOnlyLinkTags(text) : textlib::ReplaceTags(text, ""));
     if (textlib::IsEmptyText(plain, false, true)) WriteLrsLine("", "empty");
-    s.LrsHeadingSubtitle = heading && style == "subtitle";
+    s.LrsHeadingSubtitle =
+        heading && style == "subtitle" && textlib::HasTextBesidesSeparators(plain);
     if (style == "title" || s.LrsHeadingSubtitle) {
         s.LrsTitleText = keepLinks ? textlib::ReplaceTags(plain, "") : plain;
         s.LrsTitleLabelled = false;

@@ -155,7 +155,9 @@ class PageCutter {
     // chapters marked so by the import): it has its entry on its page,
     // and a wrapped subtitle's next line joins it.
     void SubtitleLabel(const std::string& line) {
-        AddPageTocLabel(WithoutMarks(line), Page(), false, false);
+        const std::string text = WithoutMarks(line);
+        if (!textlib::HasTextBesidesSeparators(textlib::ReplaceTags(text, ""))) return;
+        AddPageTocLabel(text, Page(), false, false);
         titleLabelled_ = true;
     }
 

@@ -89,6 +89,18 @@ void FixedBreaks(std::string& piece) {
 
 enum class Kind { Paragraph, Title, Centred, Subtitle, Styled, TextAuthor, Heading };
 
+// "all" lists every subtitle near its page's title, as the option says; the
+// short and full contents list a subtitle that is a heading (a poem's book,
+// a chapter the import marked so) as they list a title, wherever it stands.
+void AddSubtitleTocLabel(const std::string& piece) {
+    if (Options().TocOpt == "all") {
+        AddTocLabel(piece, true);
+        return;
+    }
+    if (textlib::HasTextBesidesSeparators(textlib::StripMarkup(piece, "")))
+        AddTocLabel(piece, false);
+}
+
 struct ElementKind {
     Kind kind;
     const char* name;  // element style
@@ -216,7 +228,7 @@ class PageConversion {
                 break;
             case Kind::Subtitle:
                 if (Options().IncludeSubtitlesToFooter == 1) AddRunningTitle(piece, true);
-                if (Options().TocOpt == "all") AddTocLabel(piece, true);
+                AddSubtitleTocLabel(piece);
                 Shape(piece, core::ReSubTit);
                 break;
             case Kind::Centred:

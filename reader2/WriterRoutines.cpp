@@ -11,6 +11,7 @@
 #include "reader2/WriterState.h"
 #include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
+#include "textlib/TextPrimitives.h"
 
 namespace reader2 {
 namespace {
@@ -162,7 +163,7 @@ void AppendBlockSpaceForShift(const std::string& shift, std::string& lrs) {
 }
 
 bool HasTextBesidesSeparators(const std::string& text) {
-    return text.find_first_not_of(" *.-_\x85=!|") != std::string::npos;
+    return textlib::HasTextBesidesSeparators(text);
 }
 
 }  // namespace reader2

@@ -252,6 +252,10 @@ bool IsBlankLine(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
+bool HasTextBesidesSeparators(const std::string& text) {
+    return text.find_first_not_of(" *.-_\x85=!|") != std::string::npos;
+}
+
 bool IsEmptyTextNoControls(const std::string& text) {
     std::string rest = Without(text, "\t ");
     rest = core::ReplaceText(rest, "\r\n", "");

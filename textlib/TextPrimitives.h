@@ -29,6 +29,9 @@ bool IsEmptyHtmlText(const std::string& text, bool removeNbspEntity, bool stripT
 bool IsTagOnlyLine(const std::string& line);
 // Nothing but blanks.
 bool IsBlankLine(const std::string& text);
+// Something besides blanks and the signs a separator line is made of
+// ("* * *", "---", the ellipsis, "=", "!", "|"): a heading, not a separator.
+bool HasTextBesidesSeparators(const std::string& text);
 // Nothing but blanks, tabs, line ends, no-break spaces, "&nbsp;" and the
 // control characters 0 to 29.
 bool IsEmptyTextNoControls(const std::string& text);

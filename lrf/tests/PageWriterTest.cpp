@@ -199,7 +199,7 @@ TEST_F(PageWriter, EveryChapterHasItsEntryAfterAPartHeading) {
 // A part heading and the chapter under it share page 1, and a later book
 // of the poem came in as a subtitle: each heading has its entry in both
 // modes, with page breaks or without; a centred line that is no heading
-// (written as a subtitle too) has none.
+// (written as a subtitle too) has none, nor has a separator line.
 TEST_F(PageWriter, EveryHeadingHasItsEntryWhetherTitleOrSubtitle) {
     for (const char* mode : {"short", "full"}) {
         for (const int16_t breaks : {1, 0}) {
@@ -216,6 +216,7 @@ TEST_F(PageWriter, EveryHeadingHasItsEntryWhetherTitleOrSubtitle) {
             lrf::WriteLrsLine("text", "paragraph");
             lrf::WriteCentredLrsLines("* * *", "subtitle");
             lrf::WriteLrsLine("text", "paragraph");
+            lrf::WriteCentredLrsLines("* * *", "subtitle", true);
             lrf::WriteCentredLrsLines("Book Two", "subtitle", true);
             lrf::WriteLrsLine("text", "paragraph");
             EXPECT_EQ(lrf::Lrf().LrsTocLabels,

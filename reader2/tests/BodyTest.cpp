@@ -114,6 +114,29 @@ TEST_F(BodyTest, TitlesFeedTheContentsAndBreakWhenLong) {
                                           "</TocLabel>\r\n");
 }
 
+// A poem whose books came in as subtitles, far below the page's title: the
+// short and full contents list each book as a title, a separator none.
+TEST_F(BodyTest, HeadingSubtitlesFeedTheShortAndFullContents) {
+    const auto subtitle = [](const std::string& text) {
+        return "<SPAN id=subtitle><DIV align=center><B>" + text + "</B></DIV></SPAN>";
+    };
+    const std::string text = "<SPAN id=title><DIV align=center><B>Invocation</B></DIV></SPAN>" +
+                             std::string("<DIV>") + std::string(400, 'x') + "</DIV>" +
+                             subtitle("Book One") + "<DIV>x</DIV>" + subtitle("* * *") +
+                             "<DIV>x</DIV>" + subtitle("Book Two") + "<DIV>x</DIV>";
+    for (const char* mode : {"short", "full"}) {
+        SCOPED_TRACE(mode);
+        Options().Toc = 1;
+        Options().TocOpt = mode;
+        State().TocEntriesText.clear();
+        Body(text);
+        const std::string& toc = State().TocEntriesText;
+        for (const char* heading : {">Invocation<", ">Book One<", ">Book Two<"})
+            EXPECT_NE(toc.find(heading), std::string::npos) << heading << toc;
+        EXPECT_EQ(toc.find("* * *"), std::string::npos) << toc;
+    }
+}
+
 TEST_F(BodyTest, LineEndsLayTheFinishedPagesOut) {
     std::string pages = P1 + Block("p", 1) + "<P>a</P><CR/></TextBlock>" +
                         "<ImageBlock x0=\"0\">\r\n</ImageBlock></Page>";
