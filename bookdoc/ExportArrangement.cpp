@@ -204,6 +204,11 @@ std::string ExtractFb2DescriptionLink(std::string& text, bool remove) {
     return line;
 }
 
+void RemoveEditorDescriptionLink(std::string& text) {
+    ExtractFb2DescriptionLink(text, true);
+    core::ReplaceAll(text, " name=Vuvider_Book_Description_Name>", ">");
+}
+
 namespace {
 
 struct LinkIndex {

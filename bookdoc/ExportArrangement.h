@@ -57,6 +57,11 @@ std::string ExtractElementById(std::string& text, const std::string& id, bool re
 std::string ExtractBookSubtitleSpan(std::string& text, bool remove);
 // The VuviderBook description link line; "" when absent.
 std::string ExtractFb2DescriptionLink(std::string& text, bool remove);
+// The editor's own traces of the kept description go from a device book:
+// its link line above the book's author, and the name its first heading
+// carries for that link (no contents, menu or bookmark is made of it). The
+// description itself stays, as the book's last pages.
+void RemoveEditorDescriptionLink(std::string& text);
 
 // Every link to a present target gets a reverse anchor before it, every
 // target that a link points to a back-link around its text; links and

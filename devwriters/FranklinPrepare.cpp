@@ -44,7 +44,11 @@ void FranklinCollapse(std::string& html, const std::string& symbol) {
 std::string ReadFranklinBook() {
     std::string html = core::ReadWholeFile(core::CurrentBookFile());
     importers::InsertFb2Description(core::Session(), html, false);
+    bookdoc::RemoveEditorDescriptionLink(html);
     bookdoc::RemoveSignatureBlock(html);
+    // The chapter titles and subtitles are the publisher's headings: the
+    // cleaning below takes the spans away.
+    palmlit::MobiChapterHeadings(html, false);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Franklin);
     core::ShowStatusBusy(StatusText(WriterStatus::ArrangingDashes));
     core::FranklinReplaceDashes(html);

@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/ExportArrangement.h"
 #include "bookdoc/PageBreaks.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
@@ -103,7 +104,11 @@ Pieces MakePieces(const IliadHtmlRequest& request, const BuilderForm& form) {
 // The book's own lines, indents and signature go; the kept description is
 // put in (html output) or its marks removed.
 void PrepareText(std::string& html, const BuilderForm& form) {
-    if (!form.WordProcessor) importers::InsertFb2Description(core::Session(), html, false);
+    if (!form.WordProcessor) {
+        importers::InsertFb2Description(core::Session(), html, false);
+        // The link above the author is the editor's own.
+        bookdoc::RemoveEditorDescriptionLink(html);
+    }
     bookdoc::RemoveSignatureBlock(html);
     JoinLineEnds(html);
     textlib::CollapseRepeatedSymbol(html, " ", "", true);

@@ -102,6 +102,9 @@ struct LrfState {
     // The subtitle being written is a heading of the book (its subtitle
     // span), not a centred paragraph: it has its entry as a title has.
     bool LrsHeadingSubtitle = false;
+    // A title of the book has been written: a subtitle above the first one
+    // is the book's own, under its name, and no heading.
+    bool LrsTitleSeen = false;
     int32_t LrsBlockCount = 0;
     float LrsTallLineCredit = 0;
     std::string LrsPageTopSpace, LrsBlockSpace;

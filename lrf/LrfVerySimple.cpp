@@ -59,6 +59,7 @@ void CleanBookForText(std::string& text) {
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::LrsBook);
     core::RemoveTableTags(text, false);
     importers::InsertFb2Description(core::Session(), text, false);
+    bookdoc::RemoveEditorDescriptionLink(text);
     textlib::FixPunctuationSpacing(text);
 }
 

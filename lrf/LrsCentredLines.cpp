@@ -137,8 +137,9 @@ void WriteCentredLrsLines(const std::string& text, const std::string& style, boo
     const std::string plain =
         core::TrimBlanks(keepLinks ? KeepOnlyLinkTags(text) : textlib::ReplaceTags(text, ""));
     if (textlib::IsEmptyText(plain, false, true)) WriteLrsLine("", "empty");
-    s.LrsHeadingSubtitle =
-        heading && style == "subtitle" && textlib::HasTextBesidesSeparators(plain);
+    if (heading && style == "title") s.LrsTitleSeen = true;
+    s.LrsHeadingSubtitle = heading && style == "subtitle" && s.LrsTitleSeen &&
+                           textlib::HasTextBesidesSeparators(plain);
     if (style == "title" || s.LrsHeadingSubtitle) {
         s.LrsTitleText = keepLinks ? textlib::ReplaceTags(plain, "") : plain;
         s.LrsTitleLabelled = false;

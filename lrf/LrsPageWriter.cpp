@@ -133,6 +133,7 @@ void StartLrsBody() {
     s.LrsPageIsFresh = true;
     s.LrsPageOpenedByTitle = false;
     s.LrsHeadingSubtitle = false;
+    s.LrsTitleSeen = false;
     s.LrsBlockCount = 0;
     s.LrsTallLineCredit = 0;
     s.LrsTitleText.clear();

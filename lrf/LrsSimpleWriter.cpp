@@ -123,7 +123,8 @@ class PageCutter {
         std::string line = LrsLineText(raw, codePage_);
         const bool centred = Holds(line, CentredMark);
         const bool credit = Holds(line, std::string_view(&CreditMark, 1));
-        const bool subtitle = centred && IsSubtitleLine(line);
+        const bool subtitle = centred && titleSeen_ && IsSubtitleLine(line);
+        titleSeen_ = titleSeen_ || (centred && !credit);
         if (centred) line = "<Bold>" + line + "</Bold>";
         if (lineCount_ >= capacity_ - 2 && credit) {
             noLabel_ = !subtitle;
@@ -239,6 +240,8 @@ class PageCutter {
     std::string out_;
     int32_t lineCount_ = 0;
     bool titleOn_ = false, freshPage_ = true, noLabel_ = false;
+    // A title stood above: a subtitle before the first is the book's own.
+    bool titleSeen_ = false;
     // The line before was a title line with a contents entry.
     bool titleLabelled_ = false;
 };

@@ -22,6 +22,8 @@
 #include "pictures/PalmPictures.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
+#include "textlib/TextPrimitives.h"
 
 namespace palmlit {
 namespace {
@@ -85,32 +87,6 @@ std::string MobiHeadingLines(std::string inner) {
     while (out.size() >= 4 && out.compare(out.size() - 4, 4, "<BR>") == 0)
         out.resize(out.size() - 4);
     return core::TrimBlanks(out);
-}
-
-// The book's chapter titles and subtitles become the reader's headings: a
-// page break opens each heading that follows text, so that a subtitle and
-// the title below it begin one page.
-void MobiChapterHeadings(std::string& html) {
-    static const std::string Title = "<SPAN id=title>", Subtitle = "<SPAN id=subtitle>";
-    std::string out;
-    size_t copied = 0;
-    for (;;) {
-        const size_t title = html.find(Title, copied), subtitle = html.find(Subtitle, copied);
-        const size_t at = std::min(title, subtitle);
-        if (at == std::string::npos) break;
-        const size_t innerAt = at + (at == title ? Title.size() : Subtitle.size());
-        const size_t end = html.find("</SPAN>", innerAt);
-        if (end == std::string::npos) break;
-        const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
-        out.append(html, copied, at - copied);
-        if (afterText) out += "<HR>";
-        out += MobiHeading + MobiHeadingLines(html.substr(innerAt, end - innerAt)) + "</H2>" +
-               MobiCrLf;
-        copied = end + 7;
-    }
-    if (copied == 0) return;
-    out.append(html, copied, std::string::npos);
-    html = std::move(out);
 }
 
 void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
@@ -207,6 +183,37 @@ std::string MobiPictureTag(const std::string& tag, int number, const std::string
 }
 
 }  // namespace
+
+// A page break opens each heading that follows text, so that a subtitle and
+// the title below it begin one page.
+void MobiChapterHeadings(std::string& html, bool pageBreaks) {
+    static const std::string Title = "<SPAN id=title>", Subtitle = "<SPAN id=subtitle>";
+    std::string out;
+    size_t copied = 0;
+    for (;;) {
+        const size_t title = html.find(Title, copied), subtitle = html.find(Subtitle, copied);
+        const size_t at = std::min(title, subtitle);
+        if (at == std::string::npos) break;
+        const size_t innerAt = at + (at == title ? Title.size() : Subtitle.size());
+        const size_t end = html.find("</SPAN>", innerAt);
+        if (end == std::string::npos) break;
+        const std::string inner = html.substr(innerAt, end - innerAt);
+        if (at == subtitle && !textlib::HasTextBesidesSeparators(textlib::StripMarkup(inner, ""))) {
+            // A separator line stays a centred line of the text.
+            out.append(html, copied, innerAt - copied);
+            copied = innerAt;
+            continue;
+        }
+        const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
+        out.append(html, copied, at - copied);
+        if (afterText && pageBreaks) out += "<HR>";
+        out += MobiHeading + MobiHeadingLines(inner) + "</H2>" + MobiCrLf;
+        copied = end + 7;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
 
 void MobiMakeBookmarksPublisher(std::string& html) {
     if (html.empty() || core::FindText(html, "<A ", 1, 1) == 0) return;

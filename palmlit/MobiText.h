@@ -19,6 +19,11 @@ std::string MobiBookDocument(std::string html, const PalmMakeOptions& options,
 bool MobiPrepareBookHtml(const PalmMakeOptions& options, const std::string& indentText,
                          const std::string& folder);
 
+// The book's chapter titles and subtitles (a separator line aside) become
+// the reader's centred H2 headings; with `pageBreaks` an "<HR>" opens each
+// heading that follows text.
+void MobiChapterHeadings(std::string& html, bool pageBreaks = true);
+
 // Link tags ("<A ", as written) become a bare anchor "<A NAME=x></A>" and/or
 // an internal link "<A HREF="#y">" to the part after the href's last "#"; a
 // tag with neither goes, its "</A>" stays. One pass, in memory.

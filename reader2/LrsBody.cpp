@@ -92,12 +92,13 @@ enum class Kind { Paragraph, Title, Centred, Subtitle, Styled, TextAuthor, Headi
 // "all" lists every subtitle near its page's title, as the option says; the
 // short and full contents list a subtitle that is a heading (a poem's book,
 // a chapter the import marked so) as they list a title, wherever it stands.
-void AddSubtitleTocLabel(const std::string& piece) {
+// A subtitle above the book's first title is the book's own.
+void AddSubtitleTocLabel(const std::string& piece, bool underATitle) {
     if (Options().TocOpt == "all") {
         AddTocLabel(piece, true);
         return;
     }
-    if (textlib::HasTextBesidesSeparators(textlib::StripMarkup(piece, "")))
+    if (underATitle && textlib::HasTextBesidesSeparators(textlib::StripMarkup(piece, "")))
         AddTocLabel(piece, false);
 }
 
@@ -222,13 +223,14 @@ class PageConversion {
                 AddParagraphBreaks(piece);
                 return;  // its anchors get no references
             case Kind::Title:
+                titleSeen_ = true;
                 AddRunningTitle(piece, false);
                 AddTocLabel(piece, false);
                 Shape(piece, core::ReTit);
                 break;
             case Kind::Subtitle:
                 if (Options().IncludeSubtitlesToFooter == 1) AddRunningTitle(piece, true);
-                AddSubtitleTocLabel(piece);
+                AddSubtitleTocLabel(piece, titleSeen_);
                 Shape(piece, core::ReSubTit);
                 break;
             case Kind::Centred:
@@ -300,6 +302,7 @@ class PageConversion {
 
     const std::string& text_;
     std::string out_;
+    bool titleSeen_ = false;
 };
 
 void PostPasses(std::string& pages) {

@@ -60,18 +60,43 @@ std::string Quoted(const std::string& value) {
     return "\"" + value + "\"";
 }
 
-// Every title gets a named place at the start of its text, so that the
-// go-to menu lists the book's chapters (the title spans go with the cleaning).
-void MarkChapters(std::string& text) {
+// The next title span, or subtitle span that is a heading of its own, at or
+// after `from`; npos when none. A separator line is none, nor is a subtitle
+// above the book's first title (the book's own, under its name).
+size_t NextHeading(const std::string& text, size_t from, size_t& tagLength) {
     static constexpr std::string_view TitleStart = "<SPAN id=title>";
+    static constexpr std::string_view SubtitleStart = "<SPAN id=subtitle>";
+    for (;;) {
+        const size_t title = text.find(TitleStart, from);
+        const size_t subtitle = text.find(SubtitleStart, from);
+        if (title <= subtitle) {
+            tagLength = TitleStart.size();
+            return title;
+        }
+        const size_t end = text.find("</SPAN>", subtitle);
+        const std::string inner =
+            text.substr(subtitle, end == std::string::npos ? 0 : end - subtitle);
+        const bool underATitle = text.rfind(TitleStart, subtitle) != std::string::npos;
+        if (underATitle && textlib::HasTextBesidesSeparators(textlib::StripMarkup(inner, ""))) {
+            tagLength = SubtitleStart.size();
+            return subtitle;
+        }
+        from = subtitle + 1;
+    }
+}
+
+// Every heading (a title, or a subtitle that heads a part of the book) gets
+// a named place at the start of its text, so that the go-to menu lists the
+// book's chapters (the spans go with the cleaning).
+void MarkChapters(std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 64);
-    size_t copied = 0;
+    size_t copied = 0, tagLength = 0;
     int chapter = 0;
-    for (size_t f = text.find(TitleStart); f != std::string::npos;
-         f = text.find(TitleStart, f + 1)) {
-        size_t at = f + TitleStart.size();
-        // Inside the title's first block, so that the name lies in its line.
+    for (size_t f = NextHeading(text, 0, tagLength); f != std::string::npos;
+         f = NextHeading(text, f + 1, tagLength)) {
+        size_t at = f + tagLength;
+        // Inside the heading's first block, so that the name lies in its line.
         if (text.compare(at, 4, "<DIV") == 0) {
             const size_t gt = text.find('>', at);
             if (gt != std::string::npos) at = gt + 1;
@@ -91,6 +116,7 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     bookdoc::RemoveSignatureBlock(text);
     bookdoc::ArrangeHtmlForExport(text, bookdoc::ExportRows::Rocket(!o.HypHard));
     importers::InsertFb2Description(core::Session(), text, false);
+    bookdoc::RemoveEditorDescriptionLink(text);
     // The page holds the one code page the book's letters need.
     text = textlib::BookTextInLettersPage(text);
     core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlParagraphs));

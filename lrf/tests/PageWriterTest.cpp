@@ -199,7 +199,8 @@ TEST_F(PageWriter, EveryChapterHasItsEntryAfterAPartHeading) {
 // A part heading and the chapter under it share page 1, and a later book
 // of the poem came in as a subtitle: each heading has its entry in both
 // modes, with page breaks or without; a centred line that is no heading
-// (written as a subtitle too) has none, nor has a separator line.
+// (written as a subtitle too) has none, nor has a separator line, nor the
+// book's own subtitle above its first title.
 TEST_F(PageWriter, EveryHeadingHasItsEntryWhetherTitleOrSubtitle) {
     for (const char* mode : {"short", "full"}) {
         for (const int16_t breaks : {1, 0}) {
@@ -211,8 +212,9 @@ TEST_F(PageWriter, EveryHeadingHasItsEntryWhetherTitleOrSubtitle) {
             lrf::Lrf().LrfLinesPerPageCount = 20;
             lrf::Lrf().LrfTextWidth = 300;
             OnPage(1, 1, true, false);
-            lrf::WriteCentredLrsLines("Part One", "title");
-            lrf::WriteCentredLrsLines("I", "title");
+            lrf::WriteCentredLrsLines("A Tale in Verse", "subtitle", true);
+            lrf::WriteCentredLrsLines("Part One", "title", true);
+            lrf::WriteCentredLrsLines("I", "title", true);
             lrf::WriteLrsLine("text", "paragraph");
             lrf::WriteCentredLrsLines("* * *", "subtitle");
             lrf::WriteLrsLine("text", "paragraph");

@@ -115,12 +115,14 @@ TEST_F(BodyTest, TitlesFeedTheContentsAndBreakWhenLong) {
 }
 
 // A poem whose books came in as subtitles, far below the page's title: the
-// short and full contents list each book as a title, a separator none.
+// short and full contents list each book as a title, a separator none, nor
+// the book's own subtitle above its first title.
 TEST_F(BodyTest, HeadingSubtitlesFeedTheShortAndFullContents) {
     const auto subtitle = [](const std::string& text) {
         return "<SPAN id=subtitle><DIV align=center><B>" + text + "</B></DIV></SPAN>";
     };
-    const std::string text = "<SPAN id=title><DIV align=center><B>Invocation</B></DIV></SPAN>" +
+    const std::string text = subtitle("A Tale in Verse") +
+                             "<SPAN id=title><DIV align=center><B>Invocation</B></DIV></SPAN>" +
                              std::string("<DIV>") + std::string(400, 'x') + "</DIV>" +
                              subtitle("Book One") + "<DIV>x</DIV>" + subtitle("* * *") +
                              "<DIV>x</DIV>" + subtitle("Book Two") + "<DIV>x</DIV>";
@@ -134,6 +136,7 @@ TEST_F(BodyTest, HeadingSubtitlesFeedTheShortAndFullContents) {
         for (const char* heading : {">Invocation<", ">Book One<", ">Book Two<"})
             EXPECT_NE(toc.find(heading), std::string::npos) << heading << toc;
         EXPECT_EQ(toc.find("* * *"), std::string::npos) << toc;
+        EXPECT_EQ(toc.find("A Tale"), std::string::npos) << toc;
     }
 }
 

@@ -1,0 +1,332 @@
+// The contents of every device book the suite makes, read back as a reader
+// of its format lists them: a novel in parts (each part's heading right
+// above its first chapter) and a poem whose books came in as subtitles.
+// Every heading of the book has its one entry; none is lost, doubled or
+// joined to the heading above it.
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "ExportReadBack.h"
+#include "Fixture.h"
+#include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/ChunkCodec.h"
+#include "bookdoc/RocketContainer.h"
+#include "core/BookSession.h"
+#include "core/MiscFunctions.h"
+#include "core/ReaderRecords.h"
+#include "core/StringHelpers.h"
+#include "devwriters/FranklinBook.h"
+#include "devwriters/FranklinPrepare.h"
+#include "devwriters/ImpBook.h"
+#include "lrf/ExportCommands.h"
+#include "lrf/LrfVerySimple.h"
+#include "lrf/LrsAdvancedWriter.h"
+#include "lrf/LrsSimpleWriter.h"
+#include "palmlit/PalmMake.h"
+#include "palmlit/PalmOptions.h"
+#include "platform/tools/palmdb/BookUnpack.h"
+#include "platform/tools/palmdb/EReaderBook.h"
+#include "platform/tools/palmdb/MobiBook.h"
+#include "platform/winapi/CodePages.h"
+#include "reader2/ReaderExport.h"
+#include "reader2/ReaderFonts.h"
+#include "reader2/WriterState.h"
+#include "rocket/RocketBook.h"
+#include "textlib/TextPrimitives.h"
+
+namespace mainwin::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using Entries = std::vector<std::string>;
+
+struct Heading {
+    const char* Kind;  // "title" or "subtitle"
+    const char* Text;
+};
+
+struct HeadedBook {
+    const char* Name;
+    std::vector<Heading> Headings;
+};
+
+std::string Paragraph(int words) {
+    std::string text = "<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;";
+    for (int i = 0; i < words; ++i) text += i % 9 == 8 ? "stone. " : "river stone ";
+    return text + "</DIV>\r\n";
+}
+
+// The book as the import writes it: author and title, then each heading in
+// its span with a few paragraphs after it, none after a part's heading.
+std::string BookHtml(const HeadedBook& book) {
+    std::string html =
+        "<HTML><HEAD><TITLE>Stone Days</TITLE></HEAD><BODY>\r\n"
+        "<H2 id=BookAuthor align=center><FONT color=#ff0000><B>Ann Lee</B></FONT></H2>\r\n"
+        "<H2 id=BookTitle align=center><FONT color=#B90000><B>Stone Days</B></FONT></H2>\r\n";
+    for (size_t i = 0; i < book.Headings.size(); ++i) {
+        const Heading& h = book.Headings[i];
+        const std::string colour = std::string(h.Kind) == "title" ? "#001950" : "#007373";
+        html += "<BR><SPAN id=" + std::string(h.Kind) + "><DIV align=center><FONT color=" +
+                colour + "><B>" + h.Text + "</B></FONT></DIV></SPAN><BR>\r\n";
+        const bool partHeading = std::string(h.Text).starts_with("Part ");
+        if (!partHeading)
+            for (int p = 0; p < 3; ++p) html += Paragraph(60);
+    }
+    return html + "</BODY></HTML>\r\n";
+}
+
+const HeadedBook NovelInParts = {"parts",
+                                 {{"title", "Part One"},
+                                  {"title", "I"},
+                                  {"title", "II"},
+                                  {"title", "Part Two"},
+                                  {"title", "III"},
+                                  {"title", "IV"}}};
+const HeadedBook PoemInSubtitles = {"subtitles",
+                                    {{"title", "Invocation"},
+                                     {"subtitle", "Book One"},
+                                     {"subtitle", "Book Two"},
+                                     {"subtitle", "Book Three"}}};
+
+std::string Plain(const std::string& markup) {
+    return Squeezed(textlib::ReplaceTags(core::ReplaceAllCopy(markup, "&nbsp;", " "), " "));
+}
+
+// Every text between the start tag matched by `open` and the end tag.
+Entries Between(const std::string& text, const std::string& open, const std::string& close) {
+    Entries found;
+    const std::regex pattern(open + "([\\s\\S]*?)" + close, std::regex::icase);
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
+         it != std::sregex_iterator(); ++it)
+        found.push_back(Plain((*it)[1].str()));
+    return found;
+}
+
+class DeviceContents : public MainwinTest {
+  protected:
+    void SetUp() override {
+        MainwinTest::SetUp();
+        core::InitGlobalDefinitions();
+        BindSuiteServices();
+        PlaceLrfTools(FC_PROGRAM_BUILD);
+        PlaceBuiltTool(folder.Path(), FC_MAKEDOC8_EXE, "makedoc8");
+        PlaceBuiltTool(folder.Path(), FC_DROPBOOK_EXE, "dropbook");
+        auto& s = core::Settings();
+        s.LrfAutoLoadBook = 0;
+        s.LrfValidateFailed = 0;
+        s.LrfToc = 1;
+    }
+    // The name part of the books made from the open book.
+    std::string name;
+    void TearDown() override {
+        ResetImporters();
+        core::CurrentBookFile().clear();
+        MainwinTest::TearDown();
+    }
+    void Open(const HeadedBook& book) {
+        name = book.Name;
+        OpenFile(Write(std::string(book.Name) + ".html0", BookHtml(book)));
+    }
+    void OpenFile(std::string input) {
+        NoBookView view;
+        core::BookOpening brought{input, core::OpeningMode::NewFile};
+        Show_book(core::Session(), brought, view);
+        ASSERT_FALSE(core::CurrentBookFile().empty());
+    }
+
+  public:
+    Entries Lrf(const std::string& style, const std::string& mode) {
+        core::Settings().LrfTocOpt = mode;
+        core::Settings().LrfBookStyle = style;
+        lrf::LrfExportRequest boxes;
+        boxes.Title = "Stone Days";
+        boxes.Author = "Ann Lee";
+        boxes.OutputFile = folder / (name + " " + style + " " + mode + ".lrf");
+        if (style == "very simple")
+            lrf::MakeVerySimpleLrf(boxes);
+        else if (style == "simple")
+            lrf::MakeSimpleLrfBook(boxes);
+        else
+            lrf::MakeAdvancedLrfBook(boxes);
+        const LrfBook made = ReadLrf(boxes.OutputFile);
+        EXPECT_TRUE(made.Ok) << made.Error;
+        return made.Contents;
+    }
+    Entries KavoReader() {
+        core::SetDefaultReaderOptions();
+        core::SetDefaultReaderStyles();
+        core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+        core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+        core::ReaderRecords().ReaderOptions.AutoLoadBook = 0;
+        reader2::ReaderBookRequest request;
+        request.OutputBox = folder / (name + " reader.lrf");
+        request.Boxes = {.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"};
+        reader2::MakeReaderBook(request, [](bool registerFonts) {
+            reader2::ReaderWriter().RegistFontTags.clear();
+            std::string& field = core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFont);
+            std::string list = field;
+            reader2::ReadFontChoice(field, list, registerFonts, "Dutch801 Rm BT Roman");
+        });
+        const LrfBook made = ReadLrf(request.OutputBox);
+        EXPECT_TRUE(made.Ok) << made.Error;
+        return made.Contents;
+    }
+    // The Rocket book's page (after the call) and its go-to menu's links, as
+    // the reader lists them.
+    std::string rocketPage;
+    Entries RocketMenu() {
+        rocket::RocketBookRequest request;
+        request.TitleBox = "Stone Days";
+        request.AuthorBox = "Ann Lee";
+        request.SaveFile = true;
+        request.ShowPreview = false;
+        request.OutputPath = folder / (name + ".rb");
+        EXPECT_TRUE(rocket::MakeRbBook(request).Saved);
+        const std::string container = core::ReadWholeFile(request.OutputPath);
+        std::vector<bookdoc::RbEntry> table;
+        EXPECT_TRUE(bookdoc::ReadRbTable(container, table));
+        std::string menu;
+        for (const bookdoc::RbEntry& e : table) {
+            std::string_view bytes;
+            if (e.Name == "FcRbMenu.html" && bookdoc::RbEntryBytes(container, e, bytes)) {
+                EXPECT_TRUE(bookdoc::UncompressChunked(bytes, menu));
+            }
+            if (e.Name == "FcRbBook.html" && bookdoc::RbEntryBytes(container, e, bytes)) {
+                EXPECT_TRUE(bookdoc::UncompressChunked(bytes, rocketPage));
+            }
+        }
+        return Between(menu, "<A HREF=[^>]*>", "</A>");
+    }
+    std::string Palm(const char* fileType, const char* extension) {
+        palmlit::PalmMakeOptions options;
+        options.FileType = fileType;
+        options.DbName = "Stone Days";
+        options.OutputPath = folder / (name + " " + fileType + extension);
+        EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made) << fileType;
+        return core::ReadWholeFile(options.OutputPath);
+    }
+    // The eReader book's chapter list, a level's four blanks dropped.
+    Entries EReader() {
+        palmdb::DatabaseView db;
+        palmdb::EReaderBook book;
+        std::string error;
+        const std::string file = Palm(palmlit::FileTypePalmReader, ".pdb");
+        EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadEReaderBook(db, book, error))
+            << error;
+        Entries names;
+        for (const palmdb::EReaderEntry& e : book.Chapters) names.push_back(Squeezed(e.Name));
+        return names;
+    }
+    // A MobiPocket reader builds its contents from the book's headings.
+    Entries MobiPocket() {
+        palmdb::DatabaseView db;
+        palmdb::MobiBook book;
+        std::string error;
+        const std::string file = Palm(palmlit::FileTypeMobiPocket, ".prc");
+        EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadMobiBook(db, book, error))
+            << error;
+        return Between(book.Text, "<H[1-6][^>]*>", "</H[1-6]>");
+    }
+    // The eBookMan book as its publisher is handed it.
+    std::string EBookManHtml() {
+        devwriters::FranklinOptions options;
+        options.BookName = "Stone Days";
+        options.OutputPath = folder / (name + ".prc");
+        core::MakeDir(devwriters::ImpWorkFolder());
+        devwriters::FranklinPrepareBook(options);
+        return core::ReadWholeFile(core::JoinPath(devwriters::ImpWorkFolder(), "mobitmp.htm"));
+    }
+    // Its headings, which its reader lists.
+    Entries EBookMan() { return Between(EBookManHtml(), "<H[1-6][^>]*>", "</H[1-6]>"); }
+    std::string VerySimpleLrfText() {
+        core::Settings().LrfBookStyle = "very simple";
+        lrf::LrfExportRequest boxes;
+        boxes.Title = "Stone Days";
+        boxes.Author = "Ann Lee";
+        boxes.OutputFile = folder / (name + " very simple.lrf");
+        lrf::MakeVerySimpleLrf(boxes);
+        const LrfBook made = ReadLrf(boxes.OutputFile);
+        EXPECT_TRUE(made.Ok) << made.Error;
+        return made.Text;
+    }
+};
+
+std::string Listed(const Entries& entries) {
+    std::string all;
+    for (const std::string& e : entries) all += " [" + e + "]";
+    return all;
+}
+
+// Each heading once, in the book's order; the writer's own entries ("First
+// Page", "Last Page", the book's author and title) may stand around them.
+void ExpectEveryHeadingOnce(const HeadedBook& book, const Entries& entries) {
+    Entries headings;
+    for (const Heading& h : book.Headings) headings.push_back(h.Text);
+    Entries listed;
+    for (const std::string& e : entries)
+        if (std::find(headings.begin(), headings.end(), e) != headings.end()) listed.push_back(e);
+    EXPECT_EQ(listed, headings) << "contents:" << Listed(entries);
+    for (size_t i = 0; i + 1 < headings.size(); ++i) {
+        const std::string joined = headings[i] + " " + headings[i + 1];
+        EXPECT_EQ(std::count(entries.begin(), entries.end(), joined), 0) << joined;
+    }
+}
+
+TEST_F(DeviceContents, EveryWritersContentsListsEveryHeadingOnce) {
+    using Reader = std::function<Entries(DeviceContents&)>;
+    const std::vector<std::pair<const char*, Reader>> writers = {
+        {"LRF advanced, short", [](DeviceContents& t) { return t.Lrf("advanced", "short"); }},
+        {"LRF advanced, full", [](DeviceContents& t) { return t.Lrf("advanced", "full"); }},
+        {"LRF simple, short", [](DeviceContents& t) { return t.Lrf("simple", "short"); }},
+        {"LRF simple, full", [](DeviceContents& t) { return t.Lrf("simple", "full"); }},
+        {"Kavo Reader", [](DeviceContents& t) { return t.KavoReader(); }},
+        {"Rocket menu", [](DeviceContents& t) { return t.RocketMenu(); }},
+        {"eReader", [](DeviceContents& t) { return t.EReader(); }},
+        {"MobiPocket", [](DeviceContents& t) { return t.MobiPocket(); }},
+        {"eBookMan", [](DeviceContents& t) { return t.EBookMan(); }},
+    };
+    for (const HeadedBook* book : {&NovelInParts, &PoemInSubtitles}) {
+        SCOPED_TRACE(book->Name);
+        Open(*book);
+        for (const auto& [name, read] : writers) {
+            SCOPED_TRACE(name);
+            ExpectEveryHeadingOnce(*book, read(*this));
+        }
+    }
+}
+
+// A publisher's VuviderBook novel keeps its description beside the book and
+// the editor's link to it above the author: the description may end a
+// device book, but neither that link nor the name of the heading it leads
+// to reaches one (no line, contents entry or menu entry of the editor's).
+TEST_F(DeviceContents, NoDeviceBookCarriesTheEditorsDescriptionLink) {
+    const std::string path = folder / "RoundTripNovel.fb2";
+    fs::copy_file(std::string(FC_TEST_DATA) + "/RoundTripNovel.fb2", core::ToFsPath(path));
+    name = "novel";
+    OpenFile(path);
+    const std::string book = core::ReadWholeFile(core::CurrentBookFile());
+    ASSERT_NE(book.find("Vuvider Book Description"), std::string::npos);
+    const Entries menu = RocketMenu();
+    const std::vector<std::pair<const char*, std::string>> made = {
+        {"LRF very simple", VerySimpleLrfText()},
+        {"Rocket", rocketPage},
+        {"eBookMan", EBookManHtml()},
+    };
+    for (const auto& [writer, text] : made) {
+        SCOPED_TRACE(writer);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(text.find("Vuvider Book Description"), std::string::npos);
+        EXPECT_EQ(text.find("Vuvider_Book_Description"), std::string::npos);
+    }
+    ASSERT_FALSE(menu.empty());
+    for (const std::string& entry : menu) {
+        EXPECT_NE(entry, "Title Info") << Listed(menu);
+        EXPECT_NE(entry, "Vuvider Book Description") << Listed(menu);
+    }
+}
+
+}  // namespace
+}  // namespace mainwin::testing
