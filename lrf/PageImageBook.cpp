@@ -57,20 +57,19 @@ bool IsWithinHeading(const PageImageElement& e) {
     return false;
 }
 
-// The heading's text, and that of the heading right below it (a part's
-// heading and its first chapter, a number and its name, which share a page
-// and so one entry): every chapter is named in the contents.
-std::string HeadingBlockText(const std::vector<PageImageElement>& elements, size_t first,
-                             size_t end) {
-    std::string text = elements[first].InnerText;
+// The heading's text, and those of the headings right below it (a part's
+// heading and its first chapter, which share a page): each has its own
+// entry on that page, so that every chapter is named in the contents.
+std::vector<std::string> HeadingBlockTexts(const std::vector<PageImageElement>& elements,
+                                           size_t first, size_t end) {
+    std::vector<std::string> texts = {elements[first].InnerText};
     for (size_t i = first + 1; i < end; ++i) {
-        if (IsHeading(elements[i])) {
-            text += " " + elements[i].InnerText;
+        if (IsHeading(elements[i]))
+            texts.push_back(elements[i].InnerText);
+        else if (!IsWithinHeading(elements[i]))
             break;
-        }
-        if (!IsWithinHeading(elements[i])) break;
     }
-    return text;
+    return texts;
 }
 
 std::string HeadingLabel(const std::string& innerText, int32_t pageNumber) {
@@ -208,10 +207,9 @@ void AddImageBookTocLabel(PageImageBook& book, const std::vector<PageImageElemen
         const int32_t n = book.PageNumber + 1;
         const std::string id = std::to_string(n);
         const size_t end = std::min(elements.size(), first + HeadingSearchLength);
-        book.TocLabels +=
-            MakeTocLabel("b" + id, "p" + id,
-                         HeadingLabel(HeadingBlockText(elements, i, end), book.PageNumber)) +
-            CrLf;
+        for (const std::string& text : HeadingBlockTexts(elements, i, end))
+            book.TocLabels +=
+                MakeTocLabel("b" + id, "p" + id, HeadingLabel(text, book.PageNumber)) + CrLf;
         return;
     }
 }

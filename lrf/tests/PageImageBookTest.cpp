@@ -114,9 +114,10 @@ TEST_F(PageImage, ContentsEntriesByDeviceHeadingAndSwitch) {
     }
 }
 
-// "Part One" above "I" on one page: the page's entry names both, so that the
-// contents list every chapter; a paragraph after the heading is no part of it.
-TEST_F(PageImage, AHeadingRightBelowAnotherSharesItsEntry) {
+// "Part One" above "I" on one page: each has its own entry on the page, so
+// that the contents list every chapter once; a centred line after the
+// chapter's text is no heading of it.
+TEST_F(PageImage, AHeadingRightBelowAnotherHasItsOwnEntry) {
     book.Device = "Kavo Reader";
     book.Contents = true;
     book.PageNumber = 2;
@@ -129,7 +130,8 @@ TEST_F(PageImage, AHeadingRightBelowAnotherSharesItsEntry) {
                                                 {"DIV", "justify", "Text."},
                                                 {"DIV", "center", "A verse"}};
     lrf::AddImageBookTocLabel(book, page, 0);
-    EXPECT_EQ(book.TocLabels, "<TocLabel refobj=\"b3\" refpage=\"p3\">Part One I</TocLabel>\r\n");
+    EXPECT_EQ(book.TocLabels, "<TocLabel refobj=\"b3\" refpage=\"p3\">Part One</TocLabel>\r\n"
+                              "<TocLabel refobj=\"b3\" refpage=\"p3\">I</TocLabel>\r\n");
 }
 
 TEST_F(PageImage, HeadEscapesItsTextsAndAlwaysListsFirstAndLastPage) {
