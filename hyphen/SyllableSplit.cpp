@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "hyphen/LetterClasses.h"
+#include "hyphen/WesternSyllables.h"
 #include "textlib/TextPrimitives.h"
 
 namespace hyphen {
@@ -231,6 +232,12 @@ bool SoftLookAheadOk(const ClassedWord& w, int i, SoftKind kind) {
 // The boundaries (positions after which a soft hyphen goes) of one word.
 std::vector<int> SoftBoundaries(const ClassedWord& w, SoftKind kind) {
     std::vector<int> out;
+    // A German, Spanish or French word parts where its own rules say.
+    if (IsWesternHyphenation()) {
+        for (int k = 1; k < w.Length && k <= MaxWalk; ++k)
+            if (IsSyllableBreak(w, k)) out.push_back(k);
+        return out;
+    }
     const int limit = std::min(w.LastVowel, w.Length - 3);
     bool flag = w.Cls(1) == Vowel;
     for (int i = 1; i <= w.Length && i <= MaxWalk; ++i) {
@@ -313,10 +320,33 @@ struct LineSplitPoint {
     bool Hyphen = true;
 };
 
+// The last break of a German, Spanish or French word that still fits the
+// line: a syllable boundary with its hyphen, or a break after a closing or
+// before an opening mark without one.
+LineSplitPoint WesternLineSplit(const ClassedWord& w, const LineSplitRequest& request) {
+    const HyphenationAlphabet& a = Alphabet();
+    const int hyphen = LineWidths().HyphenWidth;
+    LineSplitPoint best;
+    int width = request.WidthBefore;
+    for (int k = 1; k < w.Length && k <= MaxWalk; ++k) {
+        width += W(*request.Widths, w.Ch(k));
+        if (width > request.MaxWidth) break;
+        const bool closing = w.Cls(k) == Sign && a.ClosingMarks.find(w.Ch(k)) != std::string::npos;
+        const bool opening =
+            w.Cls(k + 1) == Sign && a.OpeningMarks.find(w.Ch(k + 1)) != std::string::npos;
+        if (closing || opening)
+            best = {k, width, false};
+        else if (width + hyphen <= request.MaxWidth && IsSyllableBreak(w, k))
+            best = {k, width + hyphen, true};
+    }
+    return best;
+}
+
 // The last syllable boundary of the word that still fits the line.
 LineSplitPoint FindLineSplit(std::string_view word, const LineSplitRequest& request) {
     const ClassedWord w = Classify(word);
     if (w.Length < 4 || w.Vowels < 2 || request.Widths == nullptr) return {};
+    if (IsWesternHyphenation()) return WesternLineSplit(w, request);
     LineWalk walk{w, *request.Widths, request.MaxWidth};
     walk.KeepThTogether = request.KeepThTogether;
     walk.Width = request.WidthBefore + LineWidths().HyphenWidth;
@@ -478,6 +508,7 @@ bool IsSyllableBreak(const ClassedWord& w, int k) {
         return false;
     const char next = w.Ch(k + 1);
     if (Alphabet().Language == "Russian" && (next == ShortI || next == CapitalShortI)) return false;
+    if (IsWesternHyphenation()) return WesternSyllableBreak(w, k);
     // The Latin words of a Russian book break by the English rules.
     if (!EnglishSounds(w, run)) return true;
     const size_t from = static_cast<size_t>(run.First - 1);

@@ -136,3 +136,109 @@ TEST_F(SyllableSplit, TaggedWordKeepsItsTagsInPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// The words of a German, Spanish, French and Russian book, in the book's
+// code page, with their right splits: accented letters are letters, a group
+// of one sound never parts ("sch", "ck", "ch", "ll", "rr", "ph"), a prefix
+// keeps its own syllable, and two vowels of one sound stay together.
+struct LanguageWords {
+    const char* Language;
+    int CodePage;
+    std::vector<std::pair<const char*, const char*>> Words;
+};
+
+const LanguageWords WordsOfFourLanguages[] = {
+    {"German",
+     1252,
+     {{"Müller", "Mül|ler"},
+      {"Straße", "Stra|ße"},
+      {"Gottmenschen", "Gott|men|schen"},
+      {"Gestalt", "Ge|stalt"},
+      {"vorschreiben", "vor|schrei|ben"},
+      {"Mädchen", "Mäd|chen"},
+      {"Bäcker", "Bä|cker"},
+      {"Fräulein", "Fräu|lein"},
+      {"Gemütlichkeit", "Ge|müt|lich|keit"},
+      {"Fenster", "Fens|ter"},
+      {"Übungen", "Übun|gen"}}},
+    {"Spanish",
+     1252,
+     {{"caballero", "ca|ba|lle|ro"},
+      {"carretera", "ca|rre|te|ra"},
+      {"corazón", "co|ra|zón"},
+      {"canción", "can|ción"},
+      {"muchacho", "mu|cha|cho"},
+      {"señora", "se|ño|ra"},
+      {"pájaro", "pá|ja|ro"},
+      {"poesía", "po|e|sía"},
+      {"hablaba", "ha|bla|ba"}}},
+    {"French",
+     1252,
+     {{"préférence", "pré|fé|ren|ce"},
+      {"château", "châ|teau"},
+      {"fenêtre", "fe|nê|tre"},
+      {"éléphant", "élé|phant"},
+      {"bibliothèque", "bi|blio|thè|que"},
+      {"garçon", "gar|çon"},
+      {"français", "fran|çais"}}},
+    {"Russian",
+     1251,
+     {{"молоко", "мо|ло|ко"}, {"писатель", "пи|са|тель"}, {"разговор", "раз|го|вор"}}},
+};
+
+std::string Shown(const std::string& bytes, int codePage) {
+    std::string shown = bytes;
+    for (char& c : shown)
+        if (c == '\xAD') c = '|';
+    return winapi::SingleByteToUtf8(shown, codePage);
+}
+
+TEST(SyllablesOfTheBooksLanguage, EveryWordPartsWhereItsLanguageSays) {
+    for (const LanguageWords& language : WordsOfFourLanguages) {
+        SCOPED_TRACE(language.Language);
+        hyphen::SetHyphenationAlphabetFor(language.Language);
+        for (const auto& [word, split] : language.Words) {
+            const std::string bytes = winapi::Utf8ToSingleByte(word, language.CodePage);
+            EXPECT_EQ(Shown(hyphen::SoftHyphenateWord(bytes), language.CodePage), split);
+            EXPECT_EQ(Shown(hyphen::SoftHyphenateTaggedWord(bytes), language.CodePage), split);
+        }
+    }
+    hyphen::ResetAlphabet();
+}
+
+// At a line's end the last of those places that fits is taken: the word of
+// ten-pixel letters and a five-pixel hyphen before a line of 75 pixels.
+TEST(SyllablesOfTheBooksLanguage, ALineEndTakesTheLastRightPlaceThatFits) {
+    hyphen::WidthTable widths{};
+    widths.fill(10);
+    hyphen::LineWidths().HyphenWidth = 5;
+    hyphen::LineWidths().SpaceWidth = 5;
+    const struct {
+        const char* Language;
+        const char* Word;
+        const char* Line;
+    } cases[] = {
+        {"German", "Gemütlichkeit", "Gemüt-"},
+        {"German", "Gottmenschen", "Gottmen-"},
+        {"Spanish", "caballeros", "caballe-"},
+        {"French", "bibliothèque", "biblio-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Word);
+        hyphen::SetHyphenationAlphabetFor(c.Language);
+        const std::string word = winapi::Utf8ToSingleByte(c.Word, 1252);
+        std::string line;
+        hyphen::LineSplitRequest request;
+        request.Word = word;
+        request.Widths = &widths;
+        request.MaxWidth = 75;
+        hyphen::SplitWordAtLineEnd(line, request);
+        EXPECT_EQ(winapi::SingleByteToUtf8(line, 1252), c.Line);
+    }
+    hyphen::ResetLineWidths();
+    hyphen::ResetAlphabet();
+}
+
+}  // namespace
