@@ -98,8 +98,8 @@ bool IsHiatus(Tongue t, const ClassedWord& w, int k) {
 bool IsGermanOnset(const std::string& letters) {
     static const std::vector<std::string_view> onsets = {
         "st", "sp", "sch", "schr", "schl", "schw", "schm", "schn", "str", "spr", "spl",
-        "pl", "pr", "bl", "br", "tr", "dr", "kr", "kl", "gr", "gl", "fr", "fl",
-        "zw", "kn", "gn", "pf", "pfl", "pfr", "wr", "chr"};
+        "pl", "pr", "bl",  "br",   "tr",   "dr",   "kr",   "kl",   "gr",  "gl",  "fr",
+        "fl", "zw", "kn",  "gn",   "pf",   "pfl",  "pfr",  "wr",   "chr"};
     for (std::string_view o : onsets)
         if (letters == o) return true;
     return false;

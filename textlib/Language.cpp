@@ -43,7 +43,10 @@ void ForEachLanguage(F&& f) {
 }  // namespace
 
 int32_t GetLanguageCodePage() {
-    const std::string& language = BookLanguage();
+    return LanguageCodePage(BookLanguage());
+}
+
+int32_t LanguageCodePage(const std::string& language) {
     int32_t codePage = winapi::AnsiCodePage;
     ForEachLanguage([&](const std::string& name, const std::string& page, const std::string&) {
         if (name != language) return false;

@@ -9,6 +9,8 @@ namespace textlib {
 // The code page of the language-table row whose English name equals the book
 // language exactly; 1251 when none does ("auto" matches no row).
 int32_t GetLanguageCodePage();
+// The same for the language named.
+int32_t LanguageCodePage(const std::string& language);
 
 // Records the short charset name of a code page as the detected charset
 // (BookCharset): "Win1252" for 1252, "Win1250" for 1250, "Win1251" for any

@@ -155,6 +155,10 @@ bool HoldsKeptReference(std::string_view text) {
     return false;
 }
 
+std::string KeptAsReference(char32_t codePoint) {
+    return "&#" + std::to_string(static_cast<uint32_t>(codePoint)) + ";";
+}
+
 std::string NearestLettersOrMark(char32_t codePoint) {
     std::string nearest = NearestLatinLetters(codePoint);
     return nearest.empty() ? "?" : nearest;

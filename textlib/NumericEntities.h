@@ -41,6 +41,9 @@ std::string NearestLettersOrMark(char32_t codePoint);
 // What a format that holds only the bytes of a code page writes for a
 // character the page lacks.
 using LackedCharacter = std::string (*)(char32_t codePoint);
+// A character the page lacks kept as its decimal reference, as the book
+// keeps it: a text taken into another page and back comes back the same.
+std::string KeptAsReference(char32_t codePoint);
 // The text of a format that holds only the bytes of `codePage` (0: the
 // system's page): each reference that KeptReferenceLength keeps becomes its
 // character in the page, or, where the page lacks it, what `lacked` writes

@@ -130,8 +130,9 @@ TEST_F(PageImage, AHeadingRightBelowAnotherHasItsOwnEntry) {
                                                 {"DIV", "justify", "Text."},
                                                 {"DIV", "center", "A verse"}};
     lrf::AddImageBookTocLabel(book, page, 0);
-    EXPECT_EQ(book.TocLabels, "<TocLabel refobj=\"b3\" refpage=\"p3\">Part One</TocLabel>\r\n"
-                              "<TocLabel refobj=\"b3\" refpage=\"p3\">I</TocLabel>\r\n");
+    EXPECT_EQ(book.TocLabels,
+              "<TocLabel refobj=\"b3\" refpage=\"p3\">Part One</TocLabel>\r\n"
+              "<TocLabel refobj=\"b3\" refpage=\"p3\">I</TocLabel>\r\n");
 }
 
 TEST_F(PageImage, HeadEscapesItsTextsAndAlwaysListsFirstAndLastPage) {

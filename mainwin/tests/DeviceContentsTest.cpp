@@ -3,6 +3,7 @@
 // above its first chapter) and a poem whose books came in as subtitles.
 // Every heading of the book has its one entry; none is lost, doubled or
 // joined to the heading above it.
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <regex>
@@ -35,6 +36,7 @@
 #include "reader2/ReaderFonts.h"
 #include "reader2/WriterState.h"
 #include "rocket/RocketBook.h"
+#include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
 
 namespace mainwin::testing {
@@ -69,8 +71,8 @@ std::string BookHtml(const HeadedBook& book) {
     for (size_t i = 0; i < book.Headings.size(); ++i) {
         const Heading& h = book.Headings[i];
         const std::string colour = std::string(h.Kind) == "title" ? "#001950" : "#007373";
-        html += "<BR><SPAN id=" + std::string(h.Kind) + "><DIV align=center><FONT color=" +
-                colour + "><B>" + h.Text + "</B></FONT></DIV></SPAN><BR>\r\n";
+        html += "<BR><SPAN id=" + std::string(h.Kind) + "><DIV align=center><FONT color=" + colour +
+                "><B>" + h.Text + "</B></FONT></DIV></SPAN><BR>\r\n";
         const bool partHeading = std::string(h.Text).starts_with("Part ");
         if (!partHeading)
             for (int p = 0; p < 3; ++p) html += Paragraph(60);
@@ -214,7 +216,8 @@ class DeviceContents : public MainwinTest {
         palmdb::EReaderBook book;
         std::string error;
         const std::string file = Palm(palmlit::FileTypePalmReader, ".pdb");
-        EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadEReaderBook(db, book, error))
+        EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) &&
+                    palmdb::ReadEReaderBook(db, book, error))
             << error;
         Entries names;
         for (const palmdb::EReaderEntry& e : book.Chapters) names.push_back(Squeezed(e.Name));
@@ -329,4 +332,27 @@ TEST_F(DeviceContents, NoDeviceBookCarriesTheEditorsDescriptionLink) {
 }
 
 }  // namespace
+}  // namespace mainwin::testing
+namespace mainwin::testing {
+TEST_F(DeviceContents, ProbeTmp) {
+    name = "german";
+    OpenFile(Write("german.txt", core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) +
+                                                                      "/DieMuehle.txt"))));
+    const std::string book = core::ReadWholeFile(core::CurrentBookFile());
+    size_t at = book.find("ller");
+    printf("BOOK: %s\n", book.substr(at > 20 ? at - 20 : 0, 60).c_str());
+    printf("CP %d\n", textlib::GetCurrentCodePage(false));
+    palmlit::PalmMakeOptions options;
+    options.FileType = palmlit::FileTypePalmReaderPro;
+    options.Hyphenate = true;
+    options.DbName = "G";
+    options.OutputPath = folder / "g.pdb";
+    EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made);
+    palmdb::DatabaseView db;
+    palmdb::EReaderBook eb;
+    std::string error;
+    const std::string file = core::ReadWholeFile(options.OutputPath);
+    ASSERT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadEReaderBook(db, eb, error));
+    printf("PML: %s\n", eb.Text.substr(0, 1500).c_str());
+}
 }  // namespace mainwin::testing
