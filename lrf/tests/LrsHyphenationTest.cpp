@@ -40,7 +40,9 @@ TEST_F(LrsHyphenation, WordsSplitNearestTheEdge) {
         {"Russian", "майор", 200, "x май-", 5},
         {"English", "mother", 200, "x moth-", 6},
         {"English", "mother", 65, "x", 2},
-        {"Spanish", "calle", 200, "x cal-", 5},
+        // A Spanish "ll" is one sound: never parted.
+        {"Spanish", "calle", 200, "x", 2},
+        {"Spanish", "caballero", 200, "x caballe-", 9},
         {"English", "well-known", 200, "x well-", 7},
         {"English", "mama(papa)", 95, "x mama", 6},
         {"English", "mama(papa)", 200, "x mama(pa-", 9},
