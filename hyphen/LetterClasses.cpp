@@ -5,7 +5,9 @@
 
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
+#include "core/Paths.h"
 #include "textlib/LanguageDetect.h"
+#include "textlib/TextLibState.h"
 
 namespace hyphen {
 
@@ -217,8 +219,16 @@ void SetHyphenationAlphabetFor(const std::string& language) {
 
 void SetHyphenationAlphabet() {
     std::string path = core::CurrentBookFile();
-    // With the language setting "auto" the open book's own text tells an
-    // English book from a Russian one; a language the user chose holds.
+    // With the language setting "auto" the open book's own letters tell its
+    // language: an English book from a Russian one, and a German, French or
+    // Polish one by the letters it keeps as references; a language the user
+    // chose holds.
+    if (core::EqualsNoCase(textlib::BookLanguage(), "auto") && core::FileExists(path)) {
+        const std::string& charset = textlib::BookCharset();
+        SetHyphenationAlphabetFor(textlib::DetectLettersLanguage(
+            core::ReadWholeFile(path), charset.empty() ? "Win1251" : charset));
+        return;
+    }
     SetHyphenationAlphabetFor(textlib::DetectBookLanguage(path, true, false, false, false));
 }
 

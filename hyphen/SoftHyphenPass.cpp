@@ -13,7 +13,6 @@
 #include "hyphen/FittingDriver.h"
 #include "hyphen/LetterClasses.h"
 #include "hyphen/SyllableSplit.h"
-#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/Language.h"
 #include "textlib/NumericEntities.h"
@@ -180,14 +179,15 @@ void RunPass(std::string& text, bool quiet, bool plainParagraphs) {
     // The letters the system's page lacks are references in the book; the
     // words are parted in the page of the language's letters, where every
     // letter is one byte the alphabet knows, and come back as they were.
+    const int32_t bookPage = textlib::GetLanguageCodePage();
     const int32_t page = textlib::LanguageCodePage(Alphabet().Language);
-    const bool otherPage = page != winapi::AnsiCodePage;
-    if (otherPage) work = textlib::TextInCodePage(work, 0, page, textlib::KeptAsReference);
+    const bool otherPage = page != bookPage;
+    if (otherPage) work = textlib::TextInCodePage(work, bookPage, page, textlib::KeptAsReference);
     const std::string search =
         plainParagraphs ? tag : std::string("<DIV") + TagBlankMarker + "align=justify>";
     std::string out = HyphenateParagraphs({work, search, count, quiet});
     TidyHyphenated(out);
-    if (otherPage) out = textlib::TextInCodePage(out, page, 0, textlib::KeptAsReference);
+    if (otherPage) out = textlib::TextInCodePage(out, page, bookPage, textlib::KeptAsReference);
     text = std::move(out);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <utility>
 
 #include "bookdoc/BookPages.h"
 #include "bookdoc/ExportArrangement.h"
@@ -26,7 +28,9 @@
 #include "palmlit/PmlLinks.h"
 #include "palmlit/PmlPictures.h"
 #include "pictures/PalmPictures.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/Language.h"
 #include "textlib/MarkupTokens.h"
 #include "textlib/NumericEntities.h"
 #include "textlib/TextPrimitives.h"
@@ -287,6 +291,37 @@ int PmlParagraphIndent(const std::string& indentText) {
     return static_cast<int>(std::clamp(rounded, 0.0, 6.0));
 }
 
+namespace {
+
+// The eReader text's one code page, by its format.
+constexpr int32_t EReaderTextCodePage = 1252;
+
+// A character Windows-1252 lacks, as the eReader text writes it.
+std::string PmlUnicodeEscape(char32_t codePoint) {
+    // The ranges a reader shows: Latin extensions, IPA, Greek, Hebrew,
+    // punctuation, letter-like signs, arrows and mathematical signs.
+    static constexpr std::pair<char32_t, char32_t> Shown[] = {
+        {0x0100, 0x02FF}, {0x0370, 0x03FF}, {0x0590, 0x05FF}, {0x2000, 0x22FF}};
+    for (const auto& [from, to] : Shown) {
+        if (codePoint < from || codePoint > to) continue;
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\U%04X", static_cast<unsigned>(codePoint));
+        return escape;
+    }
+    return textlib::NearestLettersOrMark(codePoint);
+}
+
+std::string PmlTextInItsPage(const std::string& text) {
+    const int32_t bookPage = textlib::GetLanguageCodePage();
+    // One code page, the one a Cyrillic book's letters need: an escape of the
+    // readers' Western page beside the bytes of a Cyrillic one would mix two.
+    if (textlib::LettersCodePage(text, bookPage) == winapi::AnsiCodePage)
+        return textlib::BookTextInLettersPage(text);
+    return textlib::TextInCodePage(text, bookPage, EReaderTextCodePage, PmlUnicodeEscape);
+}
+
+}  // namespace
+
 std::string MakePmlText(std::string html, const PalmMakeOptions& options,
                         const PmlBookFacts& facts) {
     const PmlIndent indent = PmlWMakeIndent(options.ParIndentText);
@@ -308,9 +343,7 @@ std::string MakePmlText(std::string html, const PalmMakeOptions& options,
     PmlWFinalCleaning(html, options, indent);
     PmlWTitleAndCredit(html, options, facts);
     // Late: the escapes must not meet the passes that read the text as HTML.
-    // One code page, the one the book's letters need: an escape of the
-    // readers' Western page beside the bytes of a Cyrillic one would mix two.
-    return textlib::BookTextInLettersPage(html);
+    return PmlTextInItsPage(html);
 }
 
 namespace {

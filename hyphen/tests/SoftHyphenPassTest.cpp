@@ -77,28 +77,38 @@ TEST_F(SoftHyphenPass, TheOpenBooksTextChoosesEnglishOrRussianRules) {
     std::filesystem::remove_all(folder);
 }
 
-// A German or Spanish book is held in the system's page with its accented
-// letters as references, the way the editor keeps it: those words are parted
-// by their language's rules all the same, and every letter comes back as it
-// was; a word of a page the language lacks (Cyrillic here) stays whole.
+// A German or Spanish book opened with the language "auto" is held in the
+// system's page with its accented letters as references, the way the
+// editor keeps it: its own letters tell its language, its words are parted
+// by that language's rules, and every letter comes back as it was; a word of
+// a page the language lacks (Cyrillic here) stays whole.
 TEST_F(SoftHyphenPass, WordsWithAccentedLettersArePartedInTheirLanguage) {
+    core::Settings().BookLanguage = "auto";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("fc-hyphen-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string book = core::FromFsPath((folder / "book.html0").string());
     const struct {
         const char* language;
-        const char* book;
+        const char* text;
         const char* hyphenated;
     } cases[] = {
         {"German", "M&#252;ller Gem&#252;tlichkeit Stra&#223;e Fenster молоко",
          "M&#252;l|ler Ge|m&#252;t|lich|keit Stra|&#223;e Fens|ter молоко"},
-        {"Spanish", "coraz&#243;n se&#241;ora caballero",
-         "co|ra|z&#243;n se|&#241;o|ra ca|ba|lle|ro"},
+        {"Spanish", "coraz&#243;n se&#241;ora caballero", "co|ra|z&#243;n se|&#241;o|ra ca|ba|lle|ro"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
-        core::Settings().BookLanguage = c.language;
-        EXPECT_EQ(
-            Pass(std::string("<BODY>\r\n<DIV align=justify>") + c.book + "</DIV>\r\n</BODY>"),
-            std::string("<BODY>\r\n<DIV align=justify>") + c.hyphenated + "</DIV>\r\n</BODY>\r\n");
+        std::string whole;
+        for (int i = 0; i < 20; ++i) whole += std::string(c.text) + " ";
+        core::WriteWholeFile(book, Cp("<HTML><BODY><DIV align=justify>" + whole + "</DIV></BODY></HTML>"));
+        core::CurrentBookFile() = book;
+        EXPECT_EQ(Pass(std::string("<BODY>\r\n<DIV align=justify>") + c.text + "</DIV>\r\n</BODY>"),
+                  std::string("<BODY>\r\n<DIV align=justify>") + c.hyphenated +
+                      "</DIV>\r\n</BODY>\r\n");
     }
+    core::CurrentBookFile().clear();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(SoftHyphenPass, ParagraphForms) {
