@@ -95,17 +95,19 @@ TEST_F(SoftHyphenPass, WordsWithAccentedLettersArePartedInTheirLanguage) {
     } cases[] = {
         {"German", "M&#252;ller Gem&#252;tlichkeit Stra&#223;e Fenster молоко",
          "M&#252;l|ler Ge|m&#252;t|lich|keit Stra|&#223;e Fens|ter молоко"},
-        {"Spanish", "coraz&#243;n se&#241;ora caballero", "co|ra|z&#243;n se|&#241;o|ra ca|ba|lle|ro"},
+        {"Spanish", "coraz&#243;n se&#241;ora caballero",
+         "co|ra|z&#243;n se|&#241;o|ra ca|ba|lle|ro"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         std::string whole;
         for (int i = 0; i < 20; ++i) whole += std::string(c.text) + " ";
-        core::WriteWholeFile(book, Cp("<HTML><BODY><DIV align=justify>" + whole + "</DIV></BODY></HTML>"));
+        core::WriteWholeFile(
+            book, Cp("<HTML><BODY><DIV align=justify>" + whole + "</DIV></BODY></HTML>"));
         core::CurrentBookFile() = book;
-        EXPECT_EQ(Pass(std::string("<BODY>\r\n<DIV align=justify>") + c.text + "</DIV>\r\n</BODY>"),
-                  std::string("<BODY>\r\n<DIV align=justify>") + c.hyphenated +
-                      "</DIV>\r\n</BODY>\r\n");
+        EXPECT_EQ(
+            Pass(std::string("<BODY>\r\n<DIV align=justify>") + c.text + "</DIV>\r\n</BODY>"),
+            std::string("<BODY>\r\n<DIV align=justify>") + c.hyphenated + "</DIV>\r\n</BODY>\r\n");
     }
     core::CurrentBookFile().clear();
     std::filesystem::remove_all(folder);

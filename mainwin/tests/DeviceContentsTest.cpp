@@ -333,26 +333,3 @@ TEST_F(DeviceContents, NoDeviceBookCarriesTheEditorsDescriptionLink) {
 
 }  // namespace
 }  // namespace mainwin::testing
-namespace mainwin::testing {
-TEST_F(DeviceContents, ProbeTmp) {
-    name = "german";
-    OpenFile(Write("german.txt", core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) +
-                                                                      "/DieMuehle.txt"))));
-    const std::string book = core::ReadWholeFile(core::CurrentBookFile());
-    size_t at = book.find("ller");
-    printf("BOOK: %s\n", book.substr(at > 20 ? at - 20 : 0, 60).c_str());
-    printf("CP %d\n", textlib::GetCurrentCodePage(false));
-    palmlit::PalmMakeOptions options;
-    options.FileType = palmlit::FileTypePalmReaderPro;
-    options.Hyphenate = true;
-    options.DbName = "G";
-    options.OutputPath = folder / "g.pdb";
-    EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made);
-    palmdb::DatabaseView db;
-    palmdb::EReaderBook eb;
-    std::string error;
-    const std::string file = core::ReadWholeFile(options.OutputPath);
-    ASSERT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadEReaderBook(db, eb, error));
-    printf("PML: %s\n", eb.Text.substr(0, 1500).c_str());
-}
-}  // namespace mainwin::testing
