@@ -24,6 +24,8 @@
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 
 namespace importers {
 namespace {
@@ -47,6 +49,22 @@ std::string PageText(const std::string& path) {
     std::string text = core::ReadWholeFile(path);
     convert::ExtractTextFromHtml(text, {}, "rb");
     return text;
+}
+
+// A page that names a Western or Central European code page (the suite's
+// own Rocket books do) is read in it on every road: its letters reach the
+// book in the book's page, those that page lacks as references, and the
+// page then names the book's page.
+void TakePageIntoBooksPage(const std::string& path) {
+    const std::string page = core::ReadWholeFile(path);
+    const std::string declared = textlib::GetMetaCharsetWinName(page);
+    const int32_t codePage = declared == "Win1250" ? 1250 : declared == "Win1252" ? 1252 : 0;
+    const int32_t bookPage = textlib::GetLanguageCodePage();
+    if (codePage == 0 || codePage == bookPage) return;
+    std::string text = textlib::TextInCodePage(page, codePage, bookPage, textlib::KeptAsReference);
+    core::ReplaceAll(text, "charset=windows-" + std::to_string(codePage),
+                     "charset=windows-" + std::to_string(bookPage));
+    core::WriteWholeFile(path, text);
 }
 
 // Both settings off: the main page itself (what it would run or load goes
@@ -107,6 +125,7 @@ std::string ChooseRoute(core::BookSession& book, const std::string& mainPage,
                         const std::string& bookName, bool& ok) {
     std::vector<std::string>& pages = bookdoc::OwnBook().UnpackedRbPages;
     if (pages.size() <= 1) pages.assign(1, mainPage);
+    for (const std::string& page : pages) TakePageIntoBooksPage(page);
     const std::string target = BookFolderFile(book, bookName + ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;

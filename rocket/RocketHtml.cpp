@@ -110,7 +110,8 @@ void MarkChapters(std::string& text) {
     text = std::move(out);
 }
 
-void CleanBookText(std::string& text, const RocketPageOptions& o) {
+// The page's code page, as it names it.
+int32_t CleanBookText(std::string& text, const RocketPageOptions& o) {
     Exact(text, "\x85", "...");
     bookdoc::IsCoverImageTag(text, o.CoverFile, o.CoverTag, false);
     bookdoc::RemoveSignatureBlock(text);
@@ -118,11 +119,13 @@ void CleanBookText(std::string& text, const RocketPageOptions& o) {
     importers::InsertFb2Description(core::Session(), text, false);
     bookdoc::RemoveEditorDescriptionLink(text);
     // The page holds the one code page the book's letters need.
-    text = textlib::BookTextInLettersPage(text);
+    int32_t codePage = 0;
+    text = textlib::BookTextInLettersPage(text, &codePage);
     core::ShowStatusBusy(RocketMessage(RocketMsg::HtmlParagraphs));
     JoinLines(text);
     Exact(text, "&nbsp;", std::string(1, NoBreak));
     textlib::CollapseRepeatedSymbol(text, std::string(1, NoBreak), "", true);
+    return codePage;
 }
 
 void MakeBlocks(std::string& text) {
@@ -171,8 +174,12 @@ void HyphenateToDevice(std::string& text, const RocketPageOptions& o) {
     hyphen::HyphenateForRocket(text, fit, RocketMakeSpanTag);
 }
 
-std::string PageHead(const RocketBookFields& f) {
+std::string PageHead(const RocketBookFields& f, int32_t codePage) {
     std::string head = "<HTML>" + CrLf + "<HEAD>" + CrLf + "<TITLE>" + f.Title + "</TITLE>" + CrLf;
+    // The page names its code page: a reader, and the suite opening the book
+    // again, read its letters in it.
+    head += "<META CONTENT=" + Quoted("text/html; charset=windows-" + std::to_string(codePage)) +
+            " HTTP-EQUIV=" + Quoted("Content-Type") + ">" + CrLf;
     head += "<META NAME=" + Quoted("author") + " CONTENT=" + Quoted(f.Author) + ">" + CrLf;
     if (!f.Genre.empty())
         head += "<META NAME=" + Quoted("genre") + " CONTENT=" + Quoted(f.Genre) + ">" + CrLf;
@@ -256,7 +263,7 @@ RocketPage BuildRocketHtml(const std::string& book, const RocketBookFields& fiel
                            const RocketPageOptions& options) {
     std::string text = book;
     MarkChapters(text);
-    CleanBookText(text, options);
+    const int32_t codePage = CleanBookText(text, options);
     MakeBlocks(text);
     MakeTitles(text);
     MakeFontStyles(text);
@@ -267,7 +274,8 @@ RocketPage BuildRocketHtml(const std::string& book, const RocketBookFields& fiel
     Exact(text, std::string(1, SpanParagraphMark), Justify);
 
     RocketPage page;
-    page.Text = PageHead(fields) + CoverBlock(options) + CrLf + text + CrLf + CreditBlock();
+    page.Text =
+        PageHead(fields, codePage) + CoverBlock(options) + CrLf + text + CrLf + CreditBlock();
     FinishPage(page.Text, options);
     RocketFcPrepareHtml(page.Text, page.Pictures, options.KeepPictureSize);
     textlib::RemoveBlanksBetweenTags(page.Text, true, true);

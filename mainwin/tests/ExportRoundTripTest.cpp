@@ -623,6 +623,10 @@ struct LettersBook {
     uint32_t Locale;       // the MobiPocket book's
 };
 
+std::string Utf8File(const char* fixture) {
+    return core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + fixture));
+}
+
 std::string WesternFile(const char* fixture) {
     return winapi::Utf8ToSingleByte(
         core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + fixture)), 1252);
@@ -673,6 +677,39 @@ TEST_F(ExportedLetters, EveryDeviceBookKeepsTheLettersOfItsBooksCodePage) {
           {"\xD0\x97\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xB2\xD0\xB5\xD1\x81", ""}},
          "ru",
          1049},
+        {"polish",
+         Utf8File("PolskaOpowiesc.txt"),
+         1250,
+         {{"\xC5\x82\xC4\x85k\xC4\x85", "laka"},
+          {"\xC5\xB9r\xC3\xB3"
+           "d\xC5\x82o",
+           "Zrodlo"},
+          {"\xC5\xBC\xC3\xB3\xC5\x82w", "zolw"},
+          {"G\xC4\x99si", "Gesi"},
+          {"Ci\xC4\x99\xC5\xBCki", "Ciezki"},
+          {"\xC5\x9Bwieca", "swieca"}},
+         "pl",
+         1045},
+        {"czech",
+         Utf8File("CeskaPovidka.txt"),
+         1250,
+         {{"\xC5\x99"
+           "ekou",
+           "rekou"},
+          {"\xC5\xBDlu\xC5\xA5ou\xC4\x8Dk\xC3\xBD", "Zlutoucky"},
+          {"k\xC5\xAF\xC5\x88", "kun"},
+          {"\xC4\x8F\xC3\xA1"
+           "belsk\xC3\xA9",
+           "dabelske"},
+          {"\xC4\x8C"
+           "e\xC5\x99"
+           "en\xC3\xA1",
+           "Cerena"},
+          {"p\xC5\x99\xC3\xAD"
+           "b\xC4\x9Bhy",
+           "pribehy"}},
+         "cs",
+         1029},
     };
     for (const LettersBook& book : books) {
         SCOPED_TRACE(book.Name);
@@ -727,6 +764,20 @@ TEST_F(ExportedLetters, EveryDeviceBookKeepsTheLettersOfItsBooksCodePage) {
         ASSERT_TRUE(palmdb::ReadDatabase(prc, db, error)) << error;
         ASSERT_TRUE(palmdb::ReadMobiBook(db, mobi, error)) << error;
         EXPECT_EQ(mobi.Locale, book.Locale);
+        if (book.Page != 1250) continue;
+        // Opened again, the Central European book's Rocket book (which names
+        // its code page) and eReader book (Windows-1252 with escapes, as its
+        // format says) hold every letter.
+        for (const std::string& made :
+             {std::string(folder / (name + ".rb")),
+              std::string(folder / (name + " " + palmlit::FileTypePalmReader + ".pdb"))}) {
+            SCOPED_TRACE(made);
+            const SourceBook back = Open(made);
+            const std::string backText =
+                WithReferencesRead(core::AnsiText(PlainOfHtml(back.Html)), 1251);
+            for (const ForeignWord& word : words)
+                EXPECT_EQ(TimesIn(backText, word.Utf8), TimesIn(text, word.Utf8)) << word.Utf8;
+        }
     }
 }
 

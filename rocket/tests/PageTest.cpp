@@ -71,7 +71,10 @@ TEST_F(RocketTest, HeadCreditAndNoGenre) {
     rocket::RocketBookFields f = Fields();
     f.Genre.clear();
     const std::string page = rocket::BuildRocketHtml("<DIV>x</DIV>", f, o).Text;
+    // The page names the code page it is written in.
     EXPECT_EQ(page.rfind("<HTML><HEAD><TITLE>Grey Roads</TITLE>"
+                         "<META CONTENT=\"text/html; charset=windows-1252\" "
+                         "HTTP-EQUIV=\"Content-Type\">"
                          "<META NAME=\"author\" CONTENT=\"Anna Winter\"></HEAD><BODY>",
                          0),
               0u)
