@@ -19,6 +19,7 @@ enum class MsgId {
     NotATextFile,  // the file follows
     FileTooLarge,  // "%1" is the limit in MB
     NotSupportedFormat,
+    LrfNotRead,
     FileNotFoundLower,
     FileNotFoundNoColon,
     CannotConvert,

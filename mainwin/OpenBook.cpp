@@ -398,7 +398,7 @@ bool TakeKindOfBytes(core::BookSession& book, const std::string& path, std::stri
                      const std::string& shown) {
     const std::string kind = core::KindOfBytes(path);
     if (kind == "lrf") {
-        ShowMainMessage(Msg(MsgId::CannotConvert) + shown);
+        ShowMainMessage(Msg(MsgId::LrfNotRead) + shown);
         return false;
     }
     if (kind == "pdf") book.InputExtension = extension = "pdf";

@@ -203,7 +203,10 @@ TEST_F(InputCheck, TheBytesOfAFileTellWhatItIs) {
          "This is no XML file (its bytes are no text), not opened: \r\n"},
         {Write("noise.txt", noise), "",
          "The file holds no text (a program or other binary data?), not opened: \r\n"},
-        {Write("book.lrf", lrf), "", "cannot convert to Foliocrafter format\r\n"},
+        // The suite makes LRF books but reads none: it says so, by the kind.
+        {Write("book.lrf", lrf), "",
+         "This is an LRF book, a kind of book the program makes but does not read; not "
+         "opened: \r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
