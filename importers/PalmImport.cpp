@@ -307,8 +307,12 @@ void PreparePalmText(std::string& text, const PalmBookHead& head) {
     core::ReplaceAll(text, "&#160;", " ");
     core::ReplaceAll(text, "&nbsp;", " ");
     std::erase_if(text, [](char c) { return static_cast<unsigned char>(c) <= 8; });
+    // The book's head from its metadata, author above title; a title alone
+    // would read as the author above the book's own head, and is left to
+    // the headings put in from the metadata.
+    if (head.Author.empty()) return;
     if (!head.Title.empty()) text = head.Title + CrLf + text;
-    if (!head.Author.empty()) text = head.Author + CrLf + text;
+    text = head.Author + CrLf + text;
 }
 
 std::string ConvertPalmToHtml0(core::BookSession& book, const std::string& inputPath, bool& failed,

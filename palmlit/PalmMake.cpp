@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "bookdoc/BookMetadata.h"
 #include "core/BookReplace.h"
+#include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
@@ -65,6 +67,12 @@ PalmMakeOutcome RunPalmMakeCommand(PalmMakeOptions options, bool fontsListed,
         const std::string path = core::PathToWriteBook(options.OutputPath);
         if (path.empty()) return outcome;
         outcome.OutputPath = options.OutputPath = path;
+    }
+    // The book names its author (an eReader book in its own metadata), so
+    // that it opens again with its author and title in their places.
+    if (options.BookAuthor.empty()) {
+        std::string author = core::Session().BookAuthor;
+        options.BookAuthor = bookdoc::GetBookAuthor(author);
     }
     outcome.Routed = true;
     outcome.Result = route->Writer(options);

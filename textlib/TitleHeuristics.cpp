@@ -7,10 +7,12 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/AuthorNames.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
@@ -81,8 +83,33 @@ bool IsFigureLine(const std::string& line) {
     return words > 0 && 2 * figures >= words;
 }
 
+namespace {
+
+// The text with each letter the book keeps as a reference read as one
+// letter of its case: the checks of names count letters, not the signs of
+// a reference.
+std::string ReferencesAsLetters(const std::string& text) {
+    if (text.find("&#") == std::string::npos) return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        uint32_t number = 0;
+        size_t length = KeptReferenceLength(text, i);
+        if (length == 0 || !ReadReference(text, i, number, length)) {
+            out += text[i++];
+            continue;
+        }
+        const char32_t letter = ReferencedCodePoint(number);
+        out += winapi::ToLowerCodePoint(letter) != letter ? 'X' : 'x';
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace
+
 bool IsNotAuthorLine(const std::string& line) {
-    const std::string s = core::TrimBlanks(line);
+    const std::string s = ReferencesAsLetters(core::TrimBlanks(line));
     if (IsEmptyText(s, false, true) || s.size() < 2) return true;
     const size_t c = core::FindText(s, "(C)", 1, 1);
     if (c == 1 || c == 2) return true;
@@ -172,8 +199,12 @@ void RemoveNameParticles(std::string& text) {
 
 bool FixAuthorTitleOrder() {
     HtmlTextState& g = HtmlText();
-    const std::string& author = g.CurrentAuthor;
-    const std::string& title = g.CurrentTitle;
+    // Read as names: letters kept as references are letters, and the small
+    // particles of a name ("de", "van") are no part that must be a capital.
+    std::string author = ReferencesAsLetters(g.CurrentAuthor);
+    std::string title = ReferencesAsLetters(g.CurrentTitle);
+    RemoveNameParticles(author);
+    RemoveNameParticles(title);
     if (author.empty() || title.empty()) return false;
     if ((EntirelyUpper(author) && EntirelyUpper(title)) ||
         (EntirelyLower(author) && EntirelyLower(title)))

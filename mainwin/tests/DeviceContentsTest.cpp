@@ -22,6 +22,9 @@
 #include "devwriters/FranklinBook.h"
 #include "devwriters/FranklinPrepare.h"
 #include "devwriters/ImpBook.h"
+#include "devwriters/PsionRun.h"
+#include "iliad/IliadControls.h"
+#include "iliad/IliadRoads.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
@@ -121,8 +124,10 @@ class DeviceContents : public MainwinTest {
         s.LrfValidateFailed = 0;
         s.LrfToc = 1;
     }
-    // The name part of the books made from the open book.
+    // The name part of the books made from the open book, and the name the
+    // Palm books are given.
     std::string name;
+    std::string dbName = "Stone Days";
     void TearDown() override {
         ResetImporters();
         core::CurrentBookFile().clear();
@@ -205,7 +210,7 @@ class DeviceContents : public MainwinTest {
     std::string Palm(const char* fileType, const char* extension) {
         palmlit::PalmMakeOptions options;
         options.FileType = fileType;
-        options.DbName = "Stone Days";
+        options.DbName = dbName;
         options.OutputPath = folder / (name + " " + fileType + extension);
         EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made) << fileType;
         return core::ReadWholeFile(options.OutputPath);
@@ -328,6 +333,71 @@ TEST_F(DeviceContents, NoDeviceBookCarriesTheEditorsDescriptionLink) {
     for (const std::string& entry : menu) {
         EXPECT_NE(entry, "Title Info") << Listed(menu);
         EXPECT_NE(entry, "Vuvider Book Description") << Listed(menu);
+    }
+}
+
+// The text of the book's author or title heading ("" when it has none).
+std::string BookHeadingText(const std::string& html, const std::string& id) {
+    const size_t at = html.find("<H2 id=" + id);
+    if (at == std::string::npos) return "";
+    const size_t open = html.find('>', at);
+    const size_t end = html.find("</H2>", at);
+    if (open == std::string::npos || end == std::string::npos || end < open) return "";
+    return Plain(html.substr(open + 1, end - open - 1));
+}
+
+// A Spanish novel whose author's name has an accented letter and one whose
+// name has a particle in small letters, made into each device book that the
+// suite reads again: opened again, each has its author and title in their
+// places.
+TEST_F(DeviceContents, EveryDeviceBookOpensAgainWithItsAuthorAndTitle) {
+    const fs::path corpus = fs::path(FC_CORPUS_DIR) / "marianela.txt";
+    if (!fs::exists(corpus)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    PlaceBuiltTool(folder.Path(), FC_TCR_EXE, "TCR");
+    const std::string novel = core::ReadWholeFile(core::FromFsPath(corpus.string()));
+    const struct {
+        const char* Name;
+        std::string Text;
+        const char* Author;
+    } books[] = {
+        {"marianela", novel, "Benito P&#233;rez Gald&#243;s"},
+        {"cervantes", core::ReplaceAllCopy(novel, "P\xE9rez Gald\xF3s", "de Cervantes"),
+         "Benito de Cervantes"},
+    };
+    for (const auto& book : books) {
+        SCOPED_TRACE(book.Name);
+        name = book.Name;
+        dbName = "Marianela";
+        OpenFile(Write(name + ".txt", book.Text));
+        const std::string source = core::ReadWholeFile(core::CurrentBookFile());
+        ASSERT_EQ(BookHeadingText(source, "BookAuthor"), book.Author);
+        ASSERT_EQ(BookHeadingText(source, "BookTitle"), "Marianela");
+        RocketMenu();
+        Palm(palmlit::FileTypeSimplePrc, ".prc");
+        Palm(palmlit::FileTypePalmReader, ".pdb");
+        devwriters::PsionRequest psion;
+        psion.ParIndBox = "2";
+        psion.OutputPath = folder / (name + ".tcr");
+        ASSERT_EQ(devwriters::MakePsionTcrFile(psion), devwriters::PsionOutcome::Made);
+        core::Settings().ILiadOutputFolder = folder / "iLiad";
+        core::MakeDir(core::Settings().ILiadOutputFolder);
+        iliad::IliadControls controls = iliad::MakeIliadControls();
+        iliad::FillIliadWindowFromSettings(controls, false, {});
+        controls["ShowPreviewB"].Value = 0;
+        controls["FileSavedB"].Text = name;
+        bool test = false;
+        iliad::MakeILiadTxt(controls, test);
+        const std::string made[] = {
+            folder / (name + ".rb"), folder / (name + " " + palmlit::FileTypeSimplePrc + ".prc"),
+            folder / (name + " " + palmlit::FileTypePalmReader + ".pdb"), psion.OutputPath,
+            core::JoinPath(core::Settings().ILiadOutputFolder, name + ".txt")};
+        for (const std::string& path : made) {
+            SCOPED_TRACE(path);
+            OpenFile(path);
+            const std::string back = core::ReadWholeFile(core::CurrentBookFile());
+            EXPECT_EQ(BookHeadingText(back, "BookAuthor"), book.Author);
+            EXPECT_EQ(BookHeadingText(back, "BookTitle"), "Marianela");
+        }
     }
 }
 

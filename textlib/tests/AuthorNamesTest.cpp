@@ -164,6 +164,9 @@ TEST_F(AuthorNames, AuthorLineTests) {
         {"Версия 2.5", true},
         {"12.03.2004", true},
         {"Anna Lind 1998", false},
+        // A Western name as the book holds it, its accented letters kept as
+        // references.
+        {"Benito P&#233;rez Gald&#243;s", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsNotAuthorLine(AnsiText(c.line)), c.notAuthor) << c.line;
 
@@ -279,6 +282,12 @@ TEST_F(AuthorNames, FixAuthorTitleOrder) {
         {"ТИХАЯ ГАВАНЬ", "Олег СЕДОВ", true},
         {"ТИХАЯ ГАВАНЬ", "олег СЕДОВ", false},
         {"", "Олег Седов", false},
+        // A Western name whose accented letters the book keeps as
+        // references is a name all the same, small or capital.
+        {"Benito P&#233;rez Gald&#243;s", "Marianela", false},
+        {"la b&#234;te humaine", "&#201;mile Zola", true},
+        // A name with its particle in small letters is a name.
+        {"Miguel de Cervantes", "Marianela", false},
     };
     for (const auto& c : cases) {
         HtmlText().CurrentAuthor = AnsiText(c.author);
