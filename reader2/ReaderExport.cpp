@@ -19,6 +19,7 @@
 #include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "editops/Transforms.h"
+#include "hyphen/SoftHyphenPass.h"
 #include "lrf/BookInformation.h"
 #include "lrf/LrfState.h"
 #include "lrf/LrsAdvancedWriter.h"
@@ -103,6 +104,9 @@ void CleanBookText(std::string& text, bool dropPageBreaks, std::string& colourTe
     textlib::CollapseRepeatedSymbol(text, " ", "", true);
     ArrangeHtml0ForReader(text, dropPageBreaks);
     editops::ChangeDashStyle(text, Options().Dashes, false);
+    // The reader lays the lines out itself: with "hyphenate" ticked it may
+    // break a word at the soft hyphens between its syllables.
+    if (Options().HyphenateBook == 1) hyphen::InsertSoftHyphens(text, false, false, false);
     SetReaderPictureColours(colourText);
 }
 

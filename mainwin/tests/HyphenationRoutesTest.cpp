@@ -19,6 +19,7 @@
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/ReaderRecords.h"
 #include "core/StringHelpers.h"
 #include "devfonts/tests/FontFixtures.h"
 #include "devwriters/EbmFonts.h"
@@ -38,6 +39,9 @@
 #include "platform/office/FakeOffice.h"
 #include "platform/tools/mobipublisher/MobiPublisher.h"
 #include "platform/winapi/CodePages.h"
+#include "reader2/ReaderExport.h"
+#include "reader2/ReaderFonts.h"
+#include "reader2/WriterState.h"
 #include "rocket/RocketWindowRules.h"
 #include "rocket/forms/tests/RocketPages.h"
 #include "rocket/tests/RocketFixture.h"
@@ -266,6 +270,28 @@ class HyphenatedBook : public MainwinTest {
     }
     // "iLiad" with "hyphenate" ticked: the page that the word processor
     // makes the book of.
+    // "Kavo Reader (lrf)" with its defaults and "hyphenate" ticked: the reader
+    // lays the lines out and breaks words at the book's soft hyphens.
+    Breaks MakeKavoReader() {
+        core::SetDefaultReaderOptions();
+        core::SetDefaultReaderStyles();
+        core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
+        core::ReaderRecords().ReaderStyles = core::ReaderRecords().ReaderStylesDefault;
+        core::ReaderRecords().ReaderOptions.AutoLoadBook = 0;
+        core::ReaderRecords().ReaderOptions.HyphenateBook = 1;
+        reader2::ReaderBookRequest request;
+        request.OutputBox = folder / "hyphenated reader.lrf";
+        request.Boxes = {.BookAuthorB = "Test", .BookTitleB = "Round Trip"};
+        reader2::MakeReaderBook(request, [](bool registerFonts) {
+            reader2::ReaderWriter().RegistFontTags.clear();
+            std::string& field = core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFont);
+            std::string list = field;
+            reader2::ReadFontChoice(field, list, registerFonts, "Dutch801 Rm BT Roman");
+        });
+        const LrfBook made = ReadLrf(request.OutputBox);
+        EXPECT_TRUE(made.Ok) << made.Error;
+        return SoftBreaks(made.Lines, SoftHyphen);
+    }
     Breaks MakeIliad() {
         iliad::IliadControls controls = iliad::MakeIliadControls();
         iliad::FillIliadWindowFromSettings(controls, false, {});
@@ -312,6 +338,7 @@ TEST_F(HyphenatedBook, EveryStyleAndWriterBreaksWordsOnlyBetweenSyllables) {
         {"Franklin eBookMan", [&] { return MakeFranklin(); }},
         {"MS Reader", [&] { return MakeLit(); }},
         {"iLiad", [&] { return MakeIliad(); }},
+        {"Kavo Reader", [&] { return MakeKavoReader(); }},
     };
     for (const char* novel : {"katrine.txt", "kapitan.txt"}) {
         const fs::path corpus = fs::path(FC_CORPUS_DIR) / novel;
