@@ -182,7 +182,10 @@ wxSizer* PalmF::BuildResult(wxWindow* panel) {
     MakeBookB = new wxButton(panel, wxID_ANY, "make book");
     DeleteFilesB = new wxButton(panel, wxID_ANY, "clean palm dir");
     HelpB = new wxButton(panel, wxID_ANY, "help");
-    for (wxButton* b : {LoadB, GoToB, MakeBookB, DeleteFilesB, HelpB}) buttons->Add(b, 0, wxALL, 3);
+    // "load file" and "go to file" keep their room while hidden: "make book"
+    // stays where the person found it after a make.
+    for (wxButton* b : {LoadB, GoToB}) buttons->Add(b, 0, wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 3);
+    for (wxButton* b : {MakeBookB, DeleteFilesB, HelpB}) buttons->Add(b, 0, wxALL, 3);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
     return column;
 }
@@ -194,7 +197,7 @@ void PalmF::BuildControls() {
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
     middle->Add(BuildOptions(panel), 1, wxALL, 4);
     CoverFr = new bookdoc::CoverThumbnailPanel(panel);
-    middle->Add(CoverFr, 0, wxALL, 4);
+    middle->Add(CoverFr, 0, wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 4);
     page->Add(middle, 1, wxEXPAND);
     page->Add(BuildResult(panel), 0, wxEXPAND);
     panel->SetSizer(page);

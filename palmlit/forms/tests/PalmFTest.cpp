@@ -240,6 +240,37 @@ TEST_F(PalmWindowForm, MakesAPalmReaderBookAndAnnouncesIt) {
     EXPECT_EQ(w->FileSavedL->GetLabel(), "save file as");
 }
 
+// "make book" stays where the person found it: through every file type, the
+// cover panel shown or not, and after a make that shows "load file" and
+// "go to file".
+TEST_F(PalmWindowForm, TheMakeBookButtonKeepsItsPlace) {
+    const std::string book = folder_ / "book.html0";
+    core::WriteWholeFile(book, "<HTML><BODY><DIV align=justify>Some words.</DIV></BODY></HTML>");
+    core::CurrentBookFile() = book;
+    const std::string tool = folder_ / "dropbook.exe";
+    core::WriteWholeFile(tool, "#!/bin/sh\nprintf 'PDB' > tmp.pdb\n");
+    chmod(core::ToFsPath(tool).c_str(), 0755);
+    palmlit::PalmF* w = palmlit::PalmF::Show(nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const wxPoint place = w->MakeBookB->GetScreenPosition();
+    const wxSize size = w->GetSize();
+    for (const char* type : {"Palm Reader", "Palm Reader Pro", "Simple prc-file", "MobiPocket Reader",
+                             "Palm Reader"}) {
+        SCOPED_TRACE(type);
+        w->FileTypeB->SetValue(type);
+        Click(w->FileTypeB, wxEVT_COMBOBOX);
+        PalmPump();
+        EXPECT_EQ(w->MakeBookB->GetScreenPosition(), place);
+        EXPECT_EQ(w->GetSize(), size);
+    }
+    w->BookNameB->SetValue("Some Book");
+    Click(w->MakeBookB, wxEVT_BUTTON);
+    PalmPump();
+    ASSERT_TRUE(w->LoadB->IsShown());
+    EXPECT_EQ(w->MakeBookB->GetScreenPosition(), place);
+    EXPECT_EQ(w->GetSize(), size);
+}
+
 // "make book" of the MobiPocket type without a Palm font for "hyphenate":
 // the second button goes on without hyphenation and unticks the box (no
 // publisher here: "cannot create file"); the first button closes the window.
