@@ -168,7 +168,9 @@ wxWindow* BoxOwner() {
 
 void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout,
                                 std::string& answer, int16_t& checkState) {
-    MsgForm form(BoxOwner(), request, layout);
+    wxWindow* const owner = BoxOwner();
+    const wxWeakRef<wxWindow> asked(owner);
+    MsgForm form(owner, request, layout);
     CurrentSlot() = &form;
     // A window manager may map the box under a main window that is still
     // coming up: once it is shown it goes on top and takes the keyboard.
@@ -180,6 +182,10 @@ void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout
     CurrentSlot() = nullptr;
     answer = form.Answer;
     checkState = form.CheckState;
+    // The desktop may hand the front to the program's main window when the
+    // box goes: the window whose command asked (a maker window's replace
+    // question, say) comes back in front of it.
+    if (asked && asked->IsShown() && !asked->IsBeingDeleted()) asked->Raise();
 }
 
 void WxMsgBoxHost::ShowTextWindow(const std::string& text, const std::string& title, float left,

@@ -56,3 +56,41 @@ TEST(MsgFormWindow, CancelBesideYesAndNoAnswersEsc) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(core::MsgBoxResult().MsgBoxAnswer, "cancel");
 }
+
+namespace {
+
+// A maker window that counts the times it is brought to the front.
+class CountingFrame : public wxFrame {
+  public:
+    CountingFrame() : wxFrame(nullptr, wxID_ANY, "maker") {}
+    void Raise() override {
+        ++Raised;
+        wxFrame::Raise();
+    }
+    int Raised = 0;
+};
+
+}  // namespace
+
+// The replace question of a maker window: when the box goes, the window
+// whose command asked comes to the front again, not the main window behind
+// it.
+TEST(MsgFormWindow, TheWindowThatAskedComesBackToTheFront) {
+    auto* maker = new CountingFrame;
+    maker->Show();
+    wxWindow* top = wxTheApp->GetTopWindow();
+    wxTheApp->SetTopWindow(maker);
+    maker->Raised = 0;
+    wxTheApp->CallAfter([] {
+        core::MsgForm* form = core::MsgForm::Current();
+        ASSERT_NE(form, nullptr);
+        wxCommandEvent click(wxEVT_BUTTON, form->BoxBut->GetId());
+        click.SetEventObject(form->BoxBut);
+        form->BoxBut->GetEventHandler()->ProcessEvent(click);
+    });
+    core::MsgAsk("the file is there already", "", "replace", "new name");
+    EXPECT_EQ(core::MsgBoxResult().MsgBoxAnswer, "yes");
+    EXPECT_GE(maker->Raised, 1);
+    wxTheApp->SetTopWindow(top);
+    maker->Destroy();
+}
