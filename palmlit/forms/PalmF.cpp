@@ -184,7 +184,8 @@ wxSizer* PalmF::BuildResult(wxWindow* panel) {
     HelpB = new wxButton(panel, wxID_ANY, "help");
     // "load file" and "go to file" keep their room while hidden: "make book"
     // stays where the person found it after a make.
-    for (wxButton* b : {LoadB, GoToB}) buttons->Add(b, 0, wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 3);
+    for (wxButton* b : {LoadB, GoToB})
+        buttons->Add(b, 0, wxALL | wxRESERVE_SPACE_EVEN_IF_HIDDEN, 3);
     for (wxButton* b : {MakeBookB, DeleteFilesB, HelpB}) buttons->Add(b, 0, wxALL, 3);
     column->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL);
     return column;

@@ -751,4 +751,24 @@ TEST_F(ReadableWindowsAt1366x768, EveryMakeEbooksWindow) {
     }
 }
 
+// MultiBook's jobs window on the same screen, its bottom in sight.
+TEST_F(ReadableWindowsAt1366x768, MultiBookWindows) {
+    ASSERT_EQ(wintest::ScreenUnderTest().y, 768) << "the suite's display is not 1366x768";
+    for (const char* item : {"MnMultiBookJobs"}) {
+        SCOPED_TRACE(item);
+        std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        const Finder opened = [before]() -> wxTopLevelWindow* {
+            for (wxWindow* w : wxTopLevelWindows)
+                if (std::find(before.begin(), before.end(), w) == before.end() && w->IsShown() &&
+                    !dynamic_cast<core::MsgForm*>(w))
+                    return dynamic_cast<wxTopLevelWindow*>(w);
+            return nullptr;
+        };
+        ExpectReadable([&] { RunMenuItem(item); }, opened);
+        for (wxWindow* w : wxTopLevelWindows)
+            if (std::find(before.begin(), before.end(), w) == before.end()) w->Close(true);
+        Pump([] { return false; }, 200);
+    }
+}
+
 }  // namespace

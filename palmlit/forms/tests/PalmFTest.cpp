@@ -254,8 +254,8 @@ TEST_F(PalmWindowForm, TheMakeBookButtonKeepsItsPlace) {
     ASSERT_TRUE(wintest::SettleWindow(w));
     const wxPoint place = w->MakeBookB->GetScreenPosition();
     const wxSize size = w->GetSize();
-    for (const char* type : {"Palm Reader", "Palm Reader Pro", "Simple prc-file", "MobiPocket Reader",
-                             "Palm Reader"}) {
+    for (const char* type : {"Palm Reader", "Palm Reader Pro", "Simple prc-file",
+                             "MobiPocket Reader", "Palm Reader"}) {
         SCOPED_TRACE(type);
         w->FileTypeB->SetValue(type);
         Click(w->FileTypeB, wxEVT_COMBOBOX);
