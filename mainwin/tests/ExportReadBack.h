@@ -44,10 +44,42 @@ inline void PlaceBuiltTool(const std::string& folder, const char* built, const c
     fs::permissions(core::ToFsPath(tool), fs::perms::owner_all);
 }
 
+// The text as its lines stand, without the small lines a page's head and
+// foot carry (its number, its latest heading): a word broken at the end of
+// one page goes on with the first line of the next.
+inline std::u16string LinesWithoutRunningLines(const std::vector<lrfread::TextItem>& items) {
+    std::u16string out, paragraph;
+    bool inParagraph = false, small = false;
+    for (const lrfread::TextItem& it : items) {
+        std::u16string& to = inParagraph ? paragraph : out;
+        if (it.IsText) {
+            to += it.Text;
+            continue;
+        }
+        const uint16_t code = it.TagValue.Code;
+        if (code == lrfcommon::TagParagraphStart) {
+            inParagraph = true;
+            small = false;
+            paragraph.clear();
+        } else if (code == lrfcommon::TagFontSize && inParagraph) {
+            small = true;
+        } else if (code == lrfcommon::TagLineBreak) {
+            to += u'\n';
+        } else if (code == lrfcommon::TagParagraphEnd) {
+            if (!small) out += paragraph + u'\n';
+            inParagraph = false;
+            paragraph.clear();
+        }
+    }
+    return out + paragraph;
+}
+
 struct LrfBook {
     bool Ok = false;
     std::string Error, Text;
-    std::string Lines;  // the text as its lines stand, hyphens at their ends
+    // The text as its lines stand, hyphens at their ends, without the pages'
+    // running heads and footers.
+    std::string Lines;
     std::vector<std::string> Contents;
     size_t Pictures = 0;
 };
@@ -59,10 +91,11 @@ inline LrfBook ReadLrf(const std::string& path) {
     if (!out.Ok) return out;
     for (const lrfread::Object* o : book.OfType(lrfcommon::ObjText)) {
         std::vector<lrfread::TextItem> items;
-        if (lrfread::DecodeTextStream(o->StreamData, items, out.Error))
+        if (lrfread::DecodeTextStream(o->StreamData, items, out.Error)) {
             out.Text += lrfread::Utf16ToUtf8(lrfread::TextPlain(items)) + " ";
+            out.Lines += lrfread::Utf16ToUtf8(LinesWithoutRunningLines(items)) + " ";
+        }
     }
-    out.Lines = out.Text;
     // A word broken at a line's end reads as one word.
     core::ReplaceAll(out.Text, "-\n", "");
     out.Text = Squeezed(out.Text);

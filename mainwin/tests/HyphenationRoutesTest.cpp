@@ -127,9 +127,6 @@ class HyphenatedBook : public MainwinTest {
         c.BookStyleC.Text = style;
         lrf::BookStyleClicked(c);
         c.HyphenateBookB.On = true;
-        // A page's running footer (its latest heading) is no line of the text
-        // after a word broken at the page's end.
-        c.PageFootersB.On = false;
         c.AutoLoadBookB.On = false;
         c.BookTitleB.Text = "Round Trip";
         c.BookAuthorB.Text = "Test";

@@ -143,13 +143,13 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // letters and the publisher's header and footer. (Its hashes changed
         // when its dedication in verse kept its lines and the import's
         // contents came to stand before the text.)
-        {"katrine.txt", "e3a687189e76ad42", "1657175ec8fd2eb6", "8b80b7b9638b1359",
+        {"katrine.txt", "f66d75875a96695f", "1657175ec8fd2eb6", "8b80b7b9638b1359",
          "750a88409ecf45b9"},
         // Its footnotes' numbers ("1" alone before each note) are no titles.
         // The row of dots under its first chapter's epigraph, which stands
         // for the lines left out, keeps its length in the book and its
         // device books; its contents stand before the text.
-        {"kapitan.txt", "0b07dd7984feeee0", "1ceb7acba35fa627", "db59d4137b9e932d",
+        {"kapitan.txt", "e62ed960f1df2a8d", "1ceb7acba35fa627", "db59d4137b9e932d",
          "5b5e9393b924150d"},
         // The page's Zürich, château, fête and Rhône are kept as references;
         // its pictures, not beside it, are left out and leave no frame.
@@ -158,8 +158,11 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // again when the capitals lines right under a title on its title
         // page, its dedication and its publisher's list, the play's
         // "CHARACTERS", became subtitles and the printer's town under his
-        // name a line of the text.)
-        {"colonel.htm", "81739decf64a2cb1", "b91b2a965913d0b6", "a76dd3dcfb8ce9b9",
+        // name a line of the text. The three books' advanced hashes changed
+        // when every heading, a subtitle that heads a part too, got its
+        // contents entry in the short contents, and so the running footers
+        // name it.)
+        {"colonel.htm", "0a65ce158bc95d1c", "b91b2a965913d0b6", "a76dd3dcfb8ce9b9",
          "1d89f1549fc8ae8b"},
     };
     for (const Golden& g : books) {
