@@ -16,6 +16,7 @@
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "navhelp/forms/HelpForm.h"
+#include "platform/webview/NavigationGestures.h"
 #include "shelfscope/BrowserToolbar.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/FetchmoorSettings.h"
@@ -24,12 +25,15 @@
 #include "shelfscope/forms/FindTextF.h"
 #include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
-#include "shelfscope/forms/NavigationGestures.h"
 #include "shelfscope/forms/PWdownloader.h"
 #include "shelfscope/forms/PageBytes.h"
 
 namespace shelfscope {
 namespace {
+
+using webview::NavigationBeingDecided;
+using webview::NavigationFacts;
+using webview::RefusedSave;
 
 BrowserF* TheBrowser = nullptr;
 bool EndsProgram = false;
@@ -226,10 +230,10 @@ BrowserF::BrowserF()
     TheBrowser = this;
     // Without the engine's facts no page navigation counts as a click, and
     // a book link then downloads only from the mouth or the address box.
-    if (!WatchNavigationGestures())
+    if (!webview::WatchNavigationGestures())
         core::WriteErrorLog("Shelfscope: the web engine does not tell a person's clicks");
     // Only Fetchmoor writes the books: the views save nothing themselves.
-    if (!RefuseEngineSaves([](void* native, const RefusedSave& save) {
+    if (!webview::RefuseEngineSaves([](void* native, const RefusedSave& save) {
             if (BrowserF* b = TheBrowser)
                 b->CallAfter([b, native, save] { b->RefuseEngineSave(native, save); });
         }))

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/webview/NavigationGestures.h"
 #include "shelfscope/BrowserLayout.h"
 #include "shelfscope/BrowserViews.h"
-#include "shelfscope/forms/NavigationGestures.h"
 #include "textlib/EncodingNames.h"
 
 namespace shelfscope {
@@ -105,7 +105,7 @@ class BrowserF : public wxFrame {
     // status line until a page the view may show comes.
     void Refuse(ViewKind kind, Refusal why, const std::string& url, const std::string& name = "");
     // A file the engine would have saved by itself in the view of `native`.
-    void RefuseEngineSave(void* native, const RefusedSave& save);
+    void RefuseEngineSave(void* native, const webview::RefusedSave& save);
     // A page that names no charset is read again in the one its bytes show.
     void CheckPageCharset(ViewKind kind);
     void ResetPageCharset(ViewKind kind, const std::string& url);

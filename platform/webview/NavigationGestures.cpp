@@ -1,4 +1,4 @@
-#include "shelfscope/forms/NavigationGestures.h"
+#include "platform/webview/NavigationGestures.h"
 
 #include <dlfcn.h>
 
@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <utility>
 
-namespace shelfscope {
+namespace webview {
 namespace {
 
 // One value of a signal's parameters as the object system lays it out: its
@@ -201,4 +201,4 @@ NavigationFacts NavigationBeingDecided(wxWebView* view, const std::string& url) 
     return it->second.facts;
 }
 
-}  // namespace shelfscope
+}  // namespace webview

@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-namespace shelfscope {
+namespace webview {
 
 struct NavigationFacts {
     // False when the engine's facts could not be read (the navigation then
@@ -41,4 +41,4 @@ struct RefusedSave {
 // are there; call it once before the views navigate.
 bool RefuseEngineSaves(std::function<void(void* nativeView, const RefusedSave&)> told);
 
-}  // namespace shelfscope
+}  // namespace webview
