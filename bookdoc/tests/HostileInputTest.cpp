@@ -245,9 +245,10 @@ TEST_F(HostileInput, PictureThatCannotBeWrittenIsReportedAndTheBookOpens) {
     for (bool compressed : {false, true}) {
         SCOPED_TRACE(compressed);
         box.Messages.clear();
+        const std::string good = fixture::PictureBytes("PNG", 3);
         const std::string trailer = MakePictureDataBlock(longName, "long picture") +
                                     MakePictureDataBlock("..", "unusable picture") +
-                                    MakePictureDataBlock("FcIm__2.png", "good picture");
+                                    MakePictureDataBlock("FcIm__2.png", good);
         if (compressed) {
             Write("src.txt", book);
             ASSERT_TRUE(WriteCompressedFcFile(P("src.txt"), P("in.html0"), trailer, {}));
@@ -258,8 +259,10 @@ TEST_F(HostileInput, PictureThatCannotBeWrittenIsReportedAndTheBookOpens) {
         EXPECT_EQ(Html0ToHtml0(core::Session(), P("in.html0"), P("books\\mybook.html0"), folder,
                                false, false),
                   1);
-        EXPECT_EQ(Read("books\\mybook.html0"), book);
-        EXPECT_EQ(Read("books\\FcIm__2.png"), "good picture");
+        // The picture that is not there leaves no frame.
+        EXPECT_EQ(Read("books\\mybook.html0"),
+                  "<HTML><BODY><IMG src=\"FcIm__2.png\"></BODY></HTML>");
+        EXPECT_EQ(Read("books\\FcIm__2.png"), good);
         EXPECT_EQ(OwnBook().LastReadError, "");
         ASSERT_EQ(box.Messages.size(), 1u);
         const std::string& told = box.Messages[0];

@@ -95,9 +95,9 @@ class QuotedMarkup : public MainwinTest {
     std::string Rocket(const std::string& page) {
         core::MakeDir(folder / "rocket");
         std::vector<std::string> files;
-        for (const auto& [entry, content] : {std::pair<std::string, std::string>{
-                                                 "quoted.info", "TYPE=2\nBODY=main.html\n"},
-                                             {"main.html", page}}) {
+        for (const auto& [entry, content] :
+             {std::pair<std::string, std::string>{"quoted.info", "TYPE=2\nBODY=main.html\n"},
+              {"main.html", page}}) {
             files.push_back(core::JoinPath(folder / "rocket", entry));
             core::WriteWholeFile(files.back(), content);
         }
@@ -163,7 +163,8 @@ TEST_F(QuotedMarkup, EachFormatsOwnWaysOfQuotingComeInAsWords) {
     std::string words;
     ASSERT_FALSE(Open(Write("quoted.txt", Text()), words).empty());
     for (const char* kept : {"A link written <a href=\"x\">as text</a>, and <p> too.",
-                             "\xAB" "Pardon\xBB said he."})
+                             "\xAB"
+                             "Pardon\xBB said he."})
         EXPECT_NE(words.find(kept), std::string::npos) << kept << "\n" << words;
     for (const char* road : {"quoted.fb2", "quoted.xml"}) {
         SCOPED_TRACE(road);
