@@ -82,9 +82,11 @@ std::string ShownPictureName(const std::string& name) {
 std::string LeftOutPictureLine(const std::string& name, LeftOutBecause why) {
     // An address may be a whole picture in itself: its start names it.
     constexpr size_t LongestName = 120;
-    const std::string named = ShownPictureName(name);
-    const std::string shown =
-        named.size() > LongestName ? named.substr(0, LongestName) + "..." : named;
+    std::string shown = ShownPictureName(name);
+    if (shown.size() > LongestName) {
+        shown.resize(LongestName);
+        shown += "...";
+    }
     return Utf8Text(shown) + " (" + WhyText(why) + ")";
 }
 

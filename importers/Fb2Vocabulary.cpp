@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/winapi/MarkupEscape.h"
 #include "textlib/MarkupTokens.h"
 
 namespace importers {
@@ -85,8 +86,10 @@ class VocabularyFilter {
             tag.Kind == textlib::MarkupKind::StartTag || tag.Kind == textlib::MarkupKind::EndTag;
         if (!element) {
             if (in_.compare(lt, CdataOpen.size(), CdataOpen) == 0)
-                AppendCharacterData(in_.substr(
-                    lt + CdataOpen.size(), tag.End - lt - CdataOpen.size() - CdataClose.size()));
+                // Character data is text: its brackets and ampersands are the text's own.
+                winapi::AppendEscapedMarkup(
+                    out_, in_.substr(lt + CdataOpen.size(),
+                                     tag.End - lt - CdataOpen.size() - CdataClose.size()));
             else
                 out_.append(in_, tag.Start, tag.End - tag.Start);
         } else if (IsFb2CodeElement(tag) && tag.Kind == textlib::MarkupKind::StartTag) {
@@ -99,20 +102,6 @@ class VocabularyFilter {
             KeepTag(tag);
         }
         return tag.End;
-    }
-
-    // Character data is text: its brackets and ampersands are the text's own.
-    void AppendCharacterData(std::string_view data) {
-        for (char c : data) {
-            if (c == '&')
-                out_ += "&amp;";
-            else if (c == '<')
-                out_ += "&lt;";
-            else if (c == '>')
-                out_ += "&gt;";
-            else
-                out_ += c;
-        }
     }
 
     static constexpr std::string_view CdataOpen = "<![CDATA[", CdataClose = "]]>";

@@ -2,8 +2,9 @@
 // picture it carries crosses the picture checks, a picture left out leaves
 // no frame and is named with why, and the own book made again from it keeps
 // its pictures, author and title.
-#include <filesystem>
 #include <unistd.h>
+
+#include <filesystem>
 
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
@@ -64,7 +65,9 @@ TEST_F(OwnBookFromElsewhere, ItsPicturesAreCheckedAndItsBookMadeAgainKeepsThem) 
         "<HTML><BODY><DIV align=justify>First words of the book.</DIV>"
         "<DIV align=center><IMG src=\"pic1.png\"></DIV>"
         "<DIV align=center><IMG src=\"photo.jpg\"></DIV>"
-        "<DIV align=center><IMG alt=\"" + std::string(100000, 'x') + "\" src=\"evil.png\"></DIV>"
+        "<DIV align=center><IMG alt=\"" +
+        std::string(100000, 'x') +
+        "\" src=\"evil.png\"></DIV>"
         "<DIV align=center><IMG src=\"cut.png\"></DIV>"
         "<DIV align=center><IMG src=\"gone.png\"></DIV>"
         "<DIV align=justify>Last words of the book.</DIV></BODY></HTML>";
