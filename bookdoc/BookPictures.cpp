@@ -38,13 +38,8 @@ std::string OwnPictureFile(const std::string& src, const std::string& folder) {
 // What the checks said of each picture file met (true: it stays).
 class PictureChecks {
   public:
-    PictureChecks(core::BookSession& book, const std::string& folder,
-                  const std::vector<std::string>& untold)
-        : book_(book), folder_(folder) {
-        for (const std::string& name : untold)
-            if (const std::string path = OwnPictureFile(name, folder_); !path.empty())
-                seen_[core::LowerAscii(path)] = false;
-    }
+    PictureChecks(core::BookSession& book, const std::string& folder)
+        : book_(book), folder_(folder) {}
 
     // True when the element showing `src` stays.
     bool Keeps(const std::string& src) {
@@ -55,13 +50,14 @@ class PictureChecks {
     bool Check(const std::string& path, const std::string& name) {
         const auto known = seen_.find(core::LowerAscii(path));
         if (known != seen_.end()) return known->second;
-        std::optional<core::LeftOutBecause> why;
-        if (!core::FileExists(path)) {
-            why = core::LeftOutBecause::NotFound;
-        } else if ((why = RefusedBookPicture(path))) {
+        // A picture that is not there is no picture the program leaves out:
+        // its element stays, and the book's picture tools name it missing.
+        if (!core::FileExists(path)) return seen_[core::LowerAscii(path)] = true;
+        const std::optional<core::LeftOutBecause> why = RefusedBookPicture(path);
+        if (why) {
             core::FileOperation(core::FaDeleteFiles, path);
+            core::TellPictureLeftOut(book_, name, *why);
         }
-        if (why) core::TellPictureLeftOut(book_, name, *why);
         return seen_[core::LowerAscii(path)] = !why.has_value();
     }
 
@@ -74,8 +70,8 @@ class PictureChecks {
 }  // namespace
 
 bool LeaveOutRefusedPictures(core::BookSession& book, std::string& html, const std::string& folder,
-                             const BroughtPictures& brought) {
-    PictureChecks checks(book, folder, brought.Unwritten);
+                             const std::vector<std::string>& broughtFiles) {
+    PictureChecks checks(book, folder);
     std::string out;
     size_t copied = 0;
     for (size_t at = core::FindNoCaseAscii(html, "<img"); at != std::string::npos;
@@ -89,7 +85,7 @@ bool LeaveOutRefusedPictures(core::BookSession& book, std::string& html, const s
         copied = tag.End;
         at = tag.End - 4;
     }
-    for (const std::string& file : brought.Files)
+    for (const std::string& file : broughtFiles)
         if (core::FileExists(file)) checks.Check(file, core::FileOperation(core::FaFileName, file));
     if (copied == 0) return false;
     out.append(html, copied, std::string::npos);

@@ -24,18 +24,12 @@ core::LeftOutBecause WhyPictureRefused(const imaging::Picture& picture);
 std::optional<core::LeftOutBecause> RefusedBookPicture(const std::string& path);
 
 // The book's pictures of its own folder checked: a picture file the checks
-// refuse goes from the folder; an IMG element whose picture is refused or
-// not there goes from the book (its frame with it), and the session is told
-// of each by the name the book gives it. The files the book brought (the
-// pictures packed in an own book file) are checked too where no element
-// shows them; the pictures it could not write (`unwritten`, by the names
-// the book gives them) are told apart and leave the book untold here.
-// Pictures of other places are the gate's. False when the text did not
-// change.
-struct BroughtPictures {
-    std::vector<std::string> Files, Unwritten;
-};
+// refuse goes from the folder and the IMG elements that show it from the
+// book (their frames with them), and the session is told of each by the
+// name the book gives it. A picture that is not there is left as it is. The files the book brought
+// (the pictures packed in an own book file) are checked too where no element shows them. Pictures
+// of other places are the gate's. False when the text did not change.
 bool LeaveOutRefusedPictures(core::BookSession& book, std::string& html, const std::string& folder,
-                             const BroughtPictures& brought = {});
+                             const std::vector<std::string>& broughtFiles = {});
 
 }  // namespace bookdoc

@@ -312,7 +312,7 @@ int16_t UnpackHtml0(core::BookSession& session, const std::string& sourcePath,
     PrepareBody(body, language, outputPath, pictureFolder, viewMode, noCleanUp);
     // A view shows the book and tells the opening nothing.
     core::BookSession viewed;
-    LeaveOutRefusedPictures(viewMode ? viewed : session, body, pictureFolder, {written, unwritten});
+    LeaveOutRefusedPictures(viewMode ? viewed : session, body, pictureFolder, written);
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
     if (!viewMode && !folderReplaced) textlib::SetBookLanguage(language, body, false);
     ReportUnwrittenPictures(unwritten);

@@ -259,9 +259,7 @@ TEST_F(HostileInput, PictureThatCannotBeWrittenIsReportedAndTheBookOpens) {
         EXPECT_EQ(Html0ToHtml0(core::Session(), P("in.html0"), P("books\\mybook.html0"), folder,
                                false, false),
                   1);
-        // The picture that is not there leaves no frame.
-        EXPECT_EQ(Read("books\\mybook.html0"),
-                  "<HTML><BODY><IMG src=\"FcIm__2.png\"></BODY></HTML>");
+        EXPECT_EQ(Read("books\\mybook.html0"), book);
         EXPECT_EQ(Read("books\\FcIm__2.png"), good);
         EXPECT_EQ(OwnBook().LastReadError, "");
         ASSERT_EQ(box.Messages.size(), 1u);

@@ -59,8 +59,8 @@ TEST_F(OwnBookFromElsewhere, ItsPicturesAreCheckedAndItsBookMadeAgainKeepsThem) 
     fields.Author = "Ann Lee";
     fields.Title = "Roads";
     // A book of another program: its pictures under names of its own, one
-    // of them a drawing with a script named as a picture, one cut short,
-    // one named and missing; its author and title in its header alone.
+    // of them a drawing with a script named as a picture, one cut short;
+    // its author and title in its header alone.
     const std::string body =
         "<HTML><BODY><DIV align=justify>First words of the book.</DIV>"
         "<DIV align=center><IMG src=\"pic1.png\"></DIV>"
@@ -69,7 +69,6 @@ TEST_F(OwnBookFromElsewhere, ItsPicturesAreCheckedAndItsBookMadeAgainKeepsThem) 
         std::string(100000, 'x') +
         "\" src=\"evil.png\"></DIV>"
         "<DIV align=center><IMG src=\"cut.png\"></DIV>"
-        "<DIV align=center><IMG src=\"gone.png\"></DIV>"
         "<DIV align=justify>Last words of the book.</DIV></BODY></HTML>";
     const std::string blocks = bookdoc::MakePictureDataBlock("pic1.png", png) +
                                bookdoc::MakePictureDataBlock("photo.jpg", jpg) +
@@ -87,7 +86,7 @@ TEST_F(OwnBookFromElsewhere, ItsPicturesAreCheckedAndItsBookMadeAgainKeepsThem) 
     const std::string working = core::ReadWholeFile(book.LoadedPath);
     for (const char* kept : {"pic1.png", "photo.jpg", "First words", "Last words"})
         EXPECT_NE(working.find(kept), std::string::npos) << kept << "\n" << working;
-    for (const char* gone : {"evil.png", "cut.png", "gone.png", "xxxxxxxx"})
+    for (const char* gone : {"evil.png", "cut.png", "xxxxxxxx"})
         EXPECT_EQ(working.find(gone), std::string::npos) << gone;
     for (const char* file : {"pic1.png", "photo.jpg"})
         EXPECT_TRUE(core::FileExists(core::JoinPath(book.BookFolder, file))) << file;
@@ -95,8 +94,7 @@ TEST_F(OwnBookFromElsewhere, ItsPicturesAreCheckedAndItsBookMadeAgainKeepsThem) 
         EXPECT_FALSE(core::FileExists(core::JoinPath(book.BookFolder, file))) << file;
     // One message names each picture left out, with why.
     ASSERT_EQ(messages.size(), 1u) << (messages.empty() ? "" : messages[0]);
-    for (const char* told : {"evil.png (not a picture this program reads)", "cut.png (damaged)",
-                             "gone.png (not found)"})
+    for (const char* told : {"evil.png (not a picture this program reads)", "cut.png (damaged)"})
         EXPECT_NE(messages[0].find(told), std::string::npos) << told << "\n" << messages[0];
 
     // The own book made again, as a person makes it from the opened book.
