@@ -35,6 +35,11 @@ std::string CharsetMetaTag(const std::string& name) {
 
 }  // namespace
 
+void ShowLiteralBrackets(std::string& html) {
+    Replace(html, "\x8B", "&lt;");
+    Replace(html, "\x9B", "&gt;");
+}
+
 std::string TodayAsShortDate() {
     return core::ShortDateText();
 }

@@ -182,7 +182,30 @@ void FcFileMaker::Close() {
     BookMaker().FcOriginalFileName = B.OrigFileNameB ? 1 : 0;
 }
 
+namespace {
+
+// The author and title the header of the opened own book file gives (none
+// for another file): a book from elsewhere may name them there alone.
+FcHeaderFields OpenedFileHeader() {
+    FcHeaderFields fields;
+    const std::string& path = core::Session().InputPath;
+    std::string text = path.empty() ? "" : core::ReadWholeFile(path);
+    if (HasFcHeaderMarker(text) && text.find('>') != std::string::npos)
+        ReadFcFileHeader(path, true, text, fields);
+    return fields;
+}
+
+}  // namespace
+
 void FcFileMaker::FillAuthorTitle() {
+    // The book's own headings first; the boxes keep nothing of a book before.
+    B.TitBox.clear();
+    B.AuthBox.clear();
+    if (GetBookTitleText().empty() || GetBookAuthorText().empty()) {
+        const FcHeaderFields header = OpenedFileHeader();
+        B.TitBox = TrimBlanks(header.Title);
+        B.AuthBox = TrimBlanks(header.Author);
+    }
     B.TitBox = GetBookTitle(B.TitBox);
     B.AuthBox = GetBookAuthor(B.AuthBox);
 }

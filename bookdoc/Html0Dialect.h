@@ -34,6 +34,10 @@ inline constexpr const char* SignatureSentence = "This file was created with Fol
 // Today as dd.mm.yyyy.
 std::string TodayAsShortDate();
 
+// The book's literal brackets, which its file holds as the characters 139
+// and 155, as the view is to show them: "<" and ">" ("&lt;" and "&gt;").
+void ShowLiteralBrackets(std::string& html);
+
 // The plain ways of two calls below while nothing is passed in: each table
 // becomes justified paragraphs, one a row or caption; block ends become line
 // ends, every other tag goes, the common entities are decoded.

@@ -5,6 +5,7 @@
 
 #include "bookdoc/BookFileRead.h"
 #include "bookdoc/BookPages.h"
+#include "bookdoc/BookPictures.h"
 #include "bookdoc/BookdocMessages.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/Html0Dialect.h"
@@ -93,13 +94,17 @@ PictureScan FindPictureBlocks(std::string_view text, const std::string& sourcePa
 }
 
 // Writes the pictures into the folder; adds the name of every picture that
-// could not be written to `failed`.
+// could not be written to `failed`, and the path of every one written to
+// `written`.
 void WritePictures(const PictureScan& scan, const std::string& folder,
-                   std::vector<std::string>& failed) {
+                   std::vector<std::string>& failed, std::vector<std::string>& written) {
     failed = scan.unusable;
     for (const PictureBlock& pic : scan.blocks) {
         std::string path = core::JoinPath(folder, pic.name);
-        if (core::WriteWholeFile(path, std::string(pic.bytes))) continue;
+        if (core::WriteWholeFile(path, std::string(pic.bytes))) {
+            written.push_back(path);
+            continue;
+        }
         core::WriteErrorLog("cannot write file: " + path);
         failed.push_back(pic.name);
     }
@@ -162,16 +167,17 @@ bool PrepareFolders(core::BookSession& session, const std::string& outputPath, s
 }
 
 // Step 3: a source without header.
-int16_t PreparePlainSource(const core::BookSession& session, std::string& text,
+int16_t PreparePlainSource(core::BookSession& session, std::string& text,
                            const std::string& sourcePath, const std::string& outputPath,
                            bool viewMode, bool folderReplaced) {
     NormalizeHtml0Markup(text, false);
     if (viewMode) return WriteOrFail(WithHtmExtension(outputPath), text) ? 0 : Html0Failed;
     if (!textlib::ApplyMetaCharset(text)) textlib::DetectCharsetAndConvert(text, false);
     const std::string& bookFolder = session.BookFolder;
+    textlib::CopyHtmlPicturesToFolder(session, sourcePath, bookFolder);
+    LeaveOutRefusedPictures(session, text, bookFolder);
     if (!WriteOrFail(core::JoinPath(bookFolder, session.BookName + ".html0"), text))
         return Html0Failed;
-    textlib::CopyHtmlPicturesToFolder(session, sourcePath, bookFolder);
     if (!folderReplaced) textlib::SetBookLanguage("", text, false);
     return 0;
 }
@@ -202,7 +208,8 @@ HeaderFacts TakeHeader(std::string& text) {
 // nothing has been written.
 bool TakeBodyAndPictures(std::string& text, const HeaderFacts& header,
                          const std::string& sourcePath, const std::string& pictureFolder,
-                         std::string& body, std::vector<std::string>& unwritten) {
+                         std::string& body, std::vector<std::string>& unwritten,
+                         std::vector<std::string>& written) {
     const PictureScan pictures = FindPictureBlocks(text, sourcePath);
     const size_t first = std::min(text.find(PictureBlockStart), text.size());
     if (header.compressed) {
@@ -213,7 +220,7 @@ bool TakeBodyAndPictures(std::string& text, const HeaderFacts& header,
             return false;
         }
     }
-    WritePictures(pictures, pictureFolder, unwritten);
+    WritePictures(pictures, pictureFolder, unwritten, written);
     if (!header.compressed) {
         // The plain body is the text itself: no second copy of a large book.
         text.resize(first);
@@ -291,8 +298,8 @@ int16_t UnpackHtml0(core::BookSession& session, const std::string& sourcePath,
 
     const HeaderFacts header = TakeHeader(text);
     std::string body;
-    std::vector<std::string> unwritten;
-    if (!TakeBodyAndPictures(text, header, sourcePath, pictureFolder, body, unwritten))
+    std::vector<std::string> unwritten, written;
+    if (!TakeBodyAndPictures(text, header, sourcePath, pictureFolder, body, unwritten, written))
         return Html0Failed;
     // The header counts only for a file that proved sound.
     if (!viewMode) {
@@ -303,6 +310,9 @@ int16_t UnpackHtml0(core::BookSession& session, const std::string& sourcePath,
     }
     const std::string& language = header.fields.Language;
     PrepareBody(body, language, outputPath, pictureFolder, viewMode, noCleanUp);
+    // A view shows the book and tells the opening nothing.
+    core::BookSession viewed;
+    LeaveOutRefusedPictures(viewMode ? viewed : session, body, pictureFolder, written);
     if (!WriteOrFail(outputPath, body)) return Html0Failed;
     if (!viewMode && !folderReplaced) textlib::SetBookLanguage(language, body, false);
     ReportUnwrittenPictures(unwritten);

@@ -26,6 +26,9 @@ struct TxtEngineRequest {
     // The source gives each paragraph as one line (the office suite's text,
     // a document's own text): no line is joined to the next.
     bool LinesAreParagraphs = false;
+    // The source is words alone (a document's own text): a bracket in it is
+    // the text's, never markup.
+    bool TextIsWords = false;
 };
 
 // The conversion routines' steps that higher folders do (the plain-text

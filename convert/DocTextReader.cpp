@@ -106,11 +106,14 @@ std::string ConvertDocWithoutWordToHtml0(core::BookSession& book, const std::str
     std::string result;
     std::string text;
     if (ReadDocTextWithoutWord(documentPath, text, true)) {
+        // The document's brackets are its words: no extraction takes them for tags.
+        KeepBracketsAsText(text);
         ExtractTextFromHtml(text, {}, "");
         core::WriteWholeFile(workFile, text);
         text.clear();
         TxtEngineRequest request{&book, workFile, false, ""};
         request.LinesAreParagraphs = true;
+        request.TextIsWords = true;
         outputPath = ConversionSteps()->ConvertTxtToHtml0(request);
         if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
     }

@@ -208,6 +208,15 @@ size_t EntityRunLength(const std::string& text, size_t amp) {
 
 }  // namespace
 
+void KeepBracketsAsText(std::string& text) {
+    // (A byte of a bracket may be half of a UTF-16 letter.)
+    if (textlib::IsUnicodeText(text))
+        textlib::Utf16ToCodePage(text, textlib::GetLanguageCodePage());
+    if (text.find_first_of("<>") == std::string::npos) return;
+    core::ReplaceAll(text, "<", "&lt;");
+    core::ReplaceAll(text, ">", "&gt;");
+}
+
 void RemoveEntityRuns(std::string& text) {
     RewriteAmpersandRuns(text, EntityRunLength, "");
 }

@@ -21,6 +21,12 @@ struct ExtractTextFlags {
 void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
                          const std::string& openedExtension);
 
+// A text of words alone, whose brackets are its own, made ready for the
+// extraction: in the working code page (from UTF-16), its brackets written
+// as references, which the extraction gives back as the characters 139 and
+// 155 that hold a book's literal brackets and takes for no tag.
+void KeepBracketsAsText(std::string& text);
+
 // Removes the runs of an entity's shape: "&", then "#" and digits or a letter
 // and letters or digits (ten characters at most), then ";".
 void RemoveEntityRuns(std::string& text);

@@ -162,6 +162,7 @@ std::string ConvertWithWordAsTextToHtml0(core::BookSession& book, const std::str
         if (core::FileExists(textFile)) {
             TxtEngineRequest request{&book, textFile, false, ""};
             request.LinesAreParagraphs = true;
+            request.TextIsWords = true;
             outputPath = ConversionSteps()->ConvertTxtToHtml0(request);
             if (!outputPath.empty() && core::FileExists(outputPath)) result = outputPath;
         }

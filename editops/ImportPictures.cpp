@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "bookdoc/BookPictures.h"
 #include "core/BookSession.h"
 #include "core/FileExtension.h"
 #include "core/FileOperations.h"
@@ -77,16 +78,6 @@ std::string CopyIntoWorkFolder(const core::BookSession& book, const std::string&
     }
     const std::string written = ConvertPictureToPng(path, target);
     return written.empty() ? "" : core::FileOperation(core::FaFileName, written);
-}
-
-// Why the book may not keep the picture, or nothing when the imaging layer
-// reads it whole.
-std::optional<core::LeftOutBecause> RefusedPicture(const std::string& path) {
-    imaging::Picture picture;
-    const bool read = picture.LoadBitmap(core::ToFsPath(path));
-    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
-    if (!read) return core::LeftOutBecause::NotAPictureRead;
-    return std::nullopt;
 }
 
 // A source as the person knows it: a climb out of the folder the office
@@ -201,7 +192,7 @@ std::string RelocateImgTagPicture(core::BookSession& book, const std::string& ta
             const std::string shown = ShownSource(src);
             core::TellPictureLeftOut(book, shown, WhyNotFound(shown));
             return "";
-        } else if (const auto refused = RefusedPicture(path)) {
+        } else if (const auto refused = bookdoc::RefusedBookPicture(path)) {
             core::TellPictureLeftOut(book, core::FileOperation(core::FaFileName, path), *refused);
             return "";
         } else {

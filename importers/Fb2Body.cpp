@@ -9,10 +9,12 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "importers/Fb2Vocabulary.h"
 #include "importers/ImportersHelpers.h"
 #include "importers/ImportersMessages.h"
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -161,6 +163,20 @@ class UnknownElementWalk {
     bool open_ = false;
 };
 
+// A tag that may open a script or a style sheet (most tags are read no
+// further).
+bool MayBeCode(std::string_view tag) {
+    const std::string lower = core::LowerAscii(std::string(tag.substr(0, tag.find(' '))));
+    return lower.find("script") != std::string::npos || lower.find("style") != std::string::npos;
+}
+
+// The start of a script or a style sheet with content at `lt`.
+bool IsCodeStart(const std::string& text, size_t lt) {
+    textlib::MarkupTag tag;
+    return textlib::ReadMarkupAt(text, lt, tag, textlib::MarkupSyntax::Xml) && tag.Closed &&
+           tag.Kind == textlib::MarkupKind::StartTag && !tag.SelfClosing && IsFb2CodeElement(tag);
+}
+
 void PlainUnknownElements(std::string& text) {
     UnknownElementWalk walk(text.size());
     size_t done = 0;
@@ -171,11 +187,12 @@ void PlainUnknownElements(std::string& text) {
         const std::string_view tag = std::string_view(text).substr(lt, gt + 1 - lt);
         if (tag.size() > 2 && (tag[1] == '!' || tag[1] == '?')) {
             walk.Raw(tag);  // a comment or declaration stays as it is
-        } else if (core::LowerAscii(std::string(tag.substr(0, 7))) == "<script" &&
-                   tag[gt - lt - 1] != '/') {
-            // A script stays whole, for the format's markup to take with
-            // its content: it is no text of the book.
-            const size_t close = core::FindNoCaseAscii(text, "</script", gt);
+        } else if (MayBeCode(tag) && IsCodeStart(text, lt)) {
+            // A script or a style sheet stays whole, for the format's markup
+            // to take with its content: it is no text of the book.
+            textlib::MarkupTag code;
+            textlib::ReadMarkupAt(text, lt, code, textlib::MarkupSyntax::Xml);
+            const size_t close = textlib::RawTextEnd(text, code.End, code.Name);
             const size_t end = close == std::string::npos ? close : text.find('>', close);
             const size_t stop = end == std::string::npos ? text.size() : end + 1;
             walk.Raw(std::string_view(text).substr(lt, stop - lt));

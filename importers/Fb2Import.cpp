@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bookdoc/BookPictures.h"
 #include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -63,12 +64,6 @@ const char* ExtensionOfBytes(const std::string& data) {
     return "";
 }
 
-core::LeftOutBecause WhyRefused(const imaging::Picture& picture) {
-    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
-    if (picture.WasTooLarge()) return core::LeftOutBecause::TooLarge;
-    return core::LeftOutBecause::NotAPictureRead;
-}
-
 // The picture of a binary's data as a file of the book folder named `stem`
 // and the extension of its kind (another kind the imaging layer reads
 // becomes PNG): its name, or "" when the layer cannot read it whole, which
@@ -83,7 +78,7 @@ std::string KeepPicture(core::BookSession& book, const std::string& data, const 
     const bool read = picture.LoadBitmap(core::ToFsPath(written));
     if (!read || !picture.DamageText().empty()) {
         core::DeleteFiles(written);
-        core::TellPictureLeftOut(book, id, WhyRefused(picture));
+        core::TellPictureLeftOut(book, id, bookdoc::WhyPictureRefused(picture));
         return "";
     }
     if (!extension.empty()) return stem + extension;

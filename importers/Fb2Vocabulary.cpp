@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "platform/winapi/MarkupEscape.h"
 #include "textlib/MarkupTokens.h"
 
 namespace importers {
@@ -84,16 +85,26 @@ class VocabularyFilter {
         const bool element =
             tag.Kind == textlib::MarkupKind::StartTag || tag.Kind == textlib::MarkupKind::EndTag;
         if (!element) {
-            out_.append(in_, tag.Start, tag.End - tag.Start);
-        } else if (tag.Name == "script" && tag.Kind == textlib::MarkupKind::StartTag &&
-                   !tag.SelfClosing) {
-            const size_t end = textlib::RawTextEnd(in_, tag.End, "script");
+            if (in_.compare(lt, CdataOpen.size(), CdataOpen) == 0)
+                // Character data is text: its brackets and ampersands are the text's own.
+                winapi::AppendEscapedMarkup(
+                    out_, in_.substr(lt + CdataOpen.size(),
+                                     tag.End - lt - CdataOpen.size() - CdataClose.size()));
+            else
+                out_.append(in_, tag.Start, tag.End - tag.Start);
+        } else if (IsFb2CodeElement(tag) && tag.Kind == textlib::MarkupKind::StartTag) {
+            if (tag.SelfClosing) return tag.End;
+            const size_t end = textlib::RawTextEnd(in_, tag.End, tag.Name);
             return end == None ? in_.size() : end;
+        } else if (xml_ && tag.Name == "style") {
+            // The XML book's conversion knows no named style: its words stay.
         } else if (IsFb2Element(tag.Name) || (xml_ && IsXmlChapterElement(tag.Name))) {
             KeepTag(tag);
         }
         return tag.End;
     }
+
+    static constexpr std::string_view CdataOpen = "<![CDATA[", CdataClose = "]]>";
 
     bool Keeps(const textlib::MarkupTag& tag, const textlib::MarkupAttribute& a) const {
         if (!xml_) return IsFb2Attribute(a.Name);
@@ -125,6 +136,15 @@ class VocabularyFilter {
 };
 
 }  // namespace
+
+bool IsFb2CodeElement(const textlib::MarkupTag& tag) {
+    const size_t colon = tag.Name.rfind(':');
+    const std::string_view local =
+        std::string_view(tag.Name).substr(colon == std::string::npos ? 0 : colon + 1);
+    if (local == "script") return true;
+    return local == "style" &&
+           (colon != std::string::npos || !textlib::FindMarkupAttribute(tag, "name"));
+}
 
 void KeepFb2Vocabulary(std::string& text, bool xmlChapters) {
     text = VocabularyFilter(text, xmlChapters).Run();

@@ -27,6 +27,7 @@
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/CharsetDetection.h"
+#include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/Language.h"
 #include "textlib/TextPrimitives.h"
@@ -61,6 +62,8 @@ struct Run {
     std::string text;
     std::string indent;
     double hyphenShare = 0;
+    // The text is words alone: its brackets are its own, no markup.
+    bool words = false;
     bool Pdf() const { return request.PdfText; }
     bool Marked() const { return prep.MarkedText; }
     bool Is(const char* extension) const { return request.InputExtension == extension; }
@@ -126,8 +129,8 @@ bool HasAngles(const std::string& text) {
 // engine; true when it did.
 bool TakeMarkupRoute(Run& run) {
     const TxtImportRequest& r = run.request;
-    if (run.Pdf() || run.Is("txt") || run.Is("tcr") || run.Is("kml") || !KeepsMarkup() ||
-        !HasAngles(run.text) || !MarkedTextEngine().IsPassedIn())
+    if (run.Pdf() || run.words || run.Is("txt") || run.Is("tcr") || run.Is("kml") ||
+        !KeepsMarkup() || !HasAngles(run.text) || !MarkedTextEngine().IsPassedIn())
         return false;
     convert::ExtractTextFromHtml(run.text, {false, true, false}, r.InputExtension);
     if (!HasAngles(run.text)) return false;
@@ -140,14 +143,16 @@ bool TakeMarkupRoute(Run& run) {
 // Step 5: the text extraction (or, for PDF text, the charset alone) and the
 // Book Cleaner's "before" stage.
 void PlainRoute(Run& run) {
+    if (run.words) convert::KeepBracketsAsText(run.text);
     if (run.Pdf())
         textlib::DetectCharsetAndConvert(run.text, false);
     else
         convert::ExtractTextFromHtml(run.text, {}, run.request.InputExtension);
     bookdoc::ImportMarkup().ImportMarkupProtected = false;
     // The extraction hands literal brackets on as 139 and 155; the passes
-    // below read them as the brackets they stand for.
-    if (!run.Pdf()) {
+    // below read them as the brackets they stand for, unless the text is
+    // words alone, whose brackets stay the book's literal ones.
+    if (!run.Pdf() && !run.words) {
         core::ReplaceAll(run.text, "\x8B", "<");
         core::ReplaceAll(run.text, "\x9B", ">");
     }
@@ -203,27 +208,62 @@ bool IsMarkupTagName(const std::string& upper) {
     return names.count(upper) > 0;
 }
 
-// A real tag: "<" (or "</") not right after another "<", a tag name, then a
-// blank, ">", "/" or a line end. "<<Pardon>>", a quotation written with
-// brackets for guillemets, is none.
-bool IsTagAt(const std::string& text, size_t at) {
-    if (at > 0 && text[at - 1] == '<') return false;
+// The name (upper case) of a real tag: "<" (or "</") not right after
+// another "<", a tag name, then a blank, ">", "/" or a line end; "" for
+// none. "<<Pardon>>", a quotation written with brackets for guillemets, is
+// none.
+std::string MarkupTagAt(const std::string& text, size_t at) {
+    if (at > 0 && text[at - 1] == '<') return "";
     size_t from = at + 1;
     if (from < text.size() && text[from] == '/') ++from;
     size_t end = from;
     while (end < text.size() && IsTagNameChar(text[end])) ++end;
-    if (end == from || end == text.size()) return false;
+    if (end == from || end == text.size()) return "";
     const char after = text[end];
     if (after != ' ' && after != '>' && after != '/' && after != '\t' && after != '\r' &&
         after != '\n')
-        return false;
-    return IsMarkupTagName(core::UpperAscii(text.substr(from, end - from)));
+        return "";
+    std::string name = core::UpperAscii(text.substr(from, end - from));
+    return IsMarkupTagName(name) ? name : "";
 }
 
 bool HasAnyTag(const std::string& text) {
     for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1))
-        if (IsTagAt(text, at)) return true;
+        if (!MarkupTagAt(text, at).empty()) return true;
     return false;
+}
+
+// A text file that is a page saved under a text name: it holds a page's own
+// tags, or tags stand about every other line. A text that quotes a tag here
+// and there is words, its brackets its own.
+bool ReadsAsPage(const std::string& text) {
+    size_t tags = 0;
+    for (size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+        const std::string name = MarkupTagAt(text, at);
+        if (name == "HTML" || name == "HEAD" || name == "BODY") return true;
+        if (!name.empty()) ++tags;
+    }
+    constexpr size_t FewestPageTags = 4;
+    const size_t lines = static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    return tags >= FewestPageTags && tags * 2 >= lines;
+}
+
+// The text is words alone: a document's own text, or a text file that is
+// no page (read as the extraction will read it, in the working code page).
+bool IsWordsAlone(Run& run) {
+    if (run.Pdf()) return false;
+    if (run.request.TextIsWords) return true;
+    if (!run.Is("txt")) return false;
+    if (textlib::IsUnicodeText(run.text))
+        textlib::Utf16ToCodePage(run.text, textlib::GetLanguageCodePage());
+    return !ReadsAsPage(run.text);
+}
+
+// Step 8 for a text of words: its brackets are the book's literal ones; two
+// of them, the guillemets of a code page without them, become guillemets.
+void HandleBracketsOfWords(std::string& text) {
+    core::ReplaceAll(text, "\x8B\x8B", "\xAB");
+    core::ReplaceAll(text, "\x9B\x9B", "\xBB");
 }
 
 // Step 8: tags that are left go; without tags the brackets are book text and
@@ -784,6 +824,7 @@ TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
                StatusText(ImportStatus::PdfTextConverting));
     run.text = core::ReadWholeFile(request.SourcePath);
     core::WriteWholeFile(prep.FirstWorkFile, run.text);
+    run.words = IsWordsAlone(run);
     if (TakeMarkupRoute(run)) {
         EndTxtConversion(request, prep);
         return prep;
@@ -793,7 +834,10 @@ TxtPreparation PrepareTxtImport(const TxtImportRequest& request) {
         run.Status(StatusText(ImportStatus::TxtConverting),
                    StatusText(ImportStatus::PdfTextConverting));
         CutHeads(run);
-        if (!request.RawText) HandleTags(run.text);
+        if (run.words)
+            HandleBracketsOfWords(run.text);
+        else if (!request.RawText)
+            HandleTags(run.text);
     }
     if (!request.RawText) textlib::NormalizeLineBreaks(run.text, false);
     RemoveBadSymbols(run);

@@ -78,6 +78,9 @@ struct TxtImportRequest {
     // The source gives each paragraph as one line (the office suite's text,
     // a document's own text): no line is joined to the next.
     bool LinesAreParagraphs = false;
+    // The source is words alone (a document's own text): a bracket in it is
+    // the text's, never markup.
+    bool TextIsWords = false;
     // The lower-case extension of the book being opened ("txt", "kml" ...).
     std::string InputExtension;
     // The variant for the text of a PDF file.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "bookdoc/BookPictures.h"
 #include "convert/DocTextReader.h"
 #include "convert/DocumentSniffing.h"
 #include "convert/HtmlTextExtraction.h"
@@ -23,7 +24,6 @@
 #include "importers/ImportersMessages.h"
 #include "importers/TxtConversion.h"
 #include "importers/TxtImport.h"
-#include "platform/imaging/Imaging.h"
 #include "textlib/CharsetDetection.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
@@ -195,15 +195,6 @@ bool SrcValueSpan(const std::string& tag, size_t& from, size_t& to) {
     return false;
 }
 
-// Why the imaging layer cannot show the picture; none when it reads it whole.
-std::optional<core::LeftOutBecause> UnreadPicture(const std::string& path) {
-    imaging::Picture picture;
-    const bool read = picture.LoadBitmap(core::ToFsPath(path));
-    if (!picture.DamageText().empty()) return core::LeftOutBecause::Damaged;
-    if (!read) return core::LeftOutBecause::NotAPictureRead;
-    return std::nullopt;
-}
-
 // The picture's copy in the book folder, under its own name or, when another
 // picture took that, a numbered one; its name there.
 std::string CopyIntoBookFolder(const core::BookSession& book, const std::string& path,
@@ -239,7 +230,7 @@ void BringPagePictures(core::BookSession& book, const std::string& inputPath, st
             core::TellPictureLeftOut(book, src, core::LeftOutBecause::NotFound);
             continue;
         }
-        if (const auto why = UnreadPicture(path)) {
+        if (const auto why = bookdoc::RefusedBookPicture(path)) {
             core::TellPictureLeftOut(book, src, *why);
             continue;
         }

@@ -565,13 +565,16 @@ bool KeptWorkingFileOfImport(const OpeningRequest& r) {
 }
 
 // One file of the book through the gate; false when it changed and could
-// not be written back.
+// not be written back. A book of the program's dialect shows its literal
+// brackets as the brackets they are.
 bool PassFileThroughGate(core::BookSession& book, const std::string& path) {
     std::string text = core::ReadWholeFile(path);
     const textlib::BookMarkupCleaning cleaning = textlib::CleanBookMarkup(text);
     for (const std::string& address : cleaning.LeftOutPictures)
         core::TellPictureLeftOut(book, address, core::LeftOutBecause::NotInTheDocumentsFolder);
-    return !cleaning.Changed || core::WriteWholeFile(path, text);
+    const size_t length = text.size();
+    if (LowerExtension(path) == "html0") bookdoc::ShowLiteralBrackets(text);
+    return (!cleaning.Changed && text.size() == length) || core::WriteWholeFile(path, text);
 }
 
 // Whatever road a book came by, its working file and the description kept

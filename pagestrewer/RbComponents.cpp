@@ -9,6 +9,7 @@
 #include "platform/winapi/CodePages.h"
 #include "platform/winapi/FileSystem.h"
 #include "textlib/BookLanguage.h"
+#include "textlib/BookMarkupGate.h"
 
 namespace pagestrewer {
 namespace {
@@ -182,7 +183,9 @@ std::string PicturePage(const std::string& picturePath) {
     return "<HTML><BODY><IMG src=\"" + picturePath + "\" border=1></BODY></HTML>";
 }
 
-std::string ViewedPage(const std::string& page) {
+std::string ViewedPage(std::string page) {
+    // The page crosses the gate every book crosses before a view shows it.
+    textlib::CleanBookMarkup(page);
     const std::string lower = core::LowerAscii(page);
     for (size_t at = lower.find("<meta"); at != std::string::npos;
          at = lower.find("<meta", at + 1)) {

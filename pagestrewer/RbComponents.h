@@ -59,9 +59,9 @@ bool ComponentsMissing();
 std::string WidthTablePage(const std::array<uint8_t, 256>& widths);
 // The page that shows a picture.
 std::string PicturePage(const std::string& picturePath);
-// A page of the book as the viewer is to read it: a page that names no
-// charset of its own is declared to be in the system code page, in which
-// the book's pages are written.
-std::string ViewedPage(const std::string& page);
+// A page of the book as the viewer is to read it: through the gate every
+// book crosses, and, when it names no charset of its own, declared to be
+// in the system code page, in which the book's pages are written.
+std::string ViewedPage(std::string page);
 
 }  // namespace pagestrewer

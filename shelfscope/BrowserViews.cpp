@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/InterfaceLanguage.h"
 #include "platform/winapi/CodePages.h"
 
 namespace shelfscope {
@@ -93,6 +94,31 @@ bool IsBookLink(const std::string& address) {
     for (const char* known : BookExtensions)
         if (ext == known) return true;
     return false;
+}
+
+std::string RefusalText(Refusal why, const std::string& url, const std::string& name) {
+    const std::string notDownloaded = core::Msg("...not downloaded: ", "...не загружено: ");
+    switch (why) {
+        case Refusal::WentToBook:
+            return notDownloaded + core::Msg("the page went to ", "страница сама перешла на ") +
+                   url + core::Msg(" by itself", "");
+        case Refusal::LedOnToBook:
+            return notDownloaded +
+                   core::Msg("the address led on to the book ", "адрес сам перевёл на книгу ") +
+                   url;
+        case Refusal::SentToSave:
+            return notDownloaded + url +
+                   core::Msg(" came as a file to save", " пришёл как файл для сохранения") +
+                   (name.empty() ? "" : " (" + name + ")");
+        case Refusal::PageSaved:
+            return notDownloaded +
+                   core::Msg("the page asked to save ", "страница сама попросила сохранить ") + url;
+        case Refusal::WindowOpened:
+            return core::Msg("...not opened: the page asked by itself for a window of ",
+                             "...не открыто: страница сама попросила окно для ") +
+                   url;
+    }
+    return "";
 }
 
 std::string ShownAddress(const std::string& address) {

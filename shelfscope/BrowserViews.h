@@ -43,6 +43,17 @@ inline constexpr int64_t ClickedLinkMs = 100;
 // A web address of a book or archive file, which the views cannot show: a
 // click on it becomes a download, as a link dropped on the mouth does.
 bool IsBookLink(const std::string& address);
+// What a view was kept from doing by itself, as the status line tells it.
+enum class Refusal {
+    WentToBook,    // the page went to a book by itself (a refresh, a frame, a script)
+    LedOnToBook,   // the address asked for answered with the way to a book
+    SentToSave,    // the address came as a file to save
+    PageSaved,     // the page started a download of its own
+    WindowOpened,  // the page asked for a window by itself
+};
+// The status line's text of a refusal: `url` the address refused, `name`
+// the file name it came with ("" for none).
+std::string RefusalText(Refusal why, const std::string& url, const std::string& name = "");
 // An address as the address box shows it: the escapes of a UTF-8 name
 // beyond ASCII (a Cyrillic file name) as the letters they stand for.
 std::string ShownAddress(const std::string& address);

@@ -325,11 +325,46 @@ class Gate {
     BookMarkupCleaning result_;
 };
 
+// A fragment's name with its escapes read, as a reader of the book that
+// takes it for an address would read it.
+std::string Unescaped(std::string_view name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const int high = i + 2 < name.size() ? DigitValue(name[i + 1], true) : -1;
+        const int low = high >= 0 ? DigitValue(name[i + 2], true) : -1;
+        if (name[i] == '%' && low >= 0) {
+            out += static_cast<char>(high * 16 + low);
+            i += 2;
+        } else {
+            out += name[i];
+        }
+    }
+    return out;
+}
+
+// The name of a place in the book: no scheme ("javascript:", "data:"), no
+// path from the root or out of the folder and no address of another place,
+// which a reader of a made book could take for one. (The word processor's
+// pages name the book's own files by fragments of their folder's paths.)
+bool IsPlaceInTheBook(std::string_view fragment) {
+    std::string name = core::LowerAscii(Unescaped(fragment));
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name.starts_with('/') || name.starts_with("../") || name.find("/../") != std::string::npos)
+        return false;
+    const size_t colon = name.find(':');
+    if (colon == std::string::npos) return true;
+    const auto schemeLetter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    };
+    return colon == 0 || !std::all_of(name.begin(), name.begin() + colon, schemeLetter);
+}
+
 }  // namespace
 
 bool IsKeptLinkAddress(const std::string& address) {
     const std::string v = Squeezed(address);
-    if (v.empty() || v[0] == '#') return true;
+    if (!v.empty() && v[0] == '#') return IsPlaceInTheBook(v.substr(1));
+    if (v.empty()) return true;
     const size_t colon = v.find(':');
     if (colon == std::string::npos || colon > v.find_first_of("/?#")) return IsOwnAddress(address);
     const std::string scheme = v.substr(0, colon);

@@ -84,6 +84,8 @@ void RemoveHtmlHeadAndBlocks(std::string& html, bool caseSensitive) {
         html = core::RegExpReplace(html, "<![^>]*>", "", false);
     RemoveTagBlocks(html, "<form", "</form>", caseSensitive, 500, 200, false);
     RemoveTagBlocks(html, "<script", "</script>", caseSensitive, 500, 200, false);
+    // A style sheet of the body is no text of the book either.
+    RemoveTagBlocks(html, "<style", "</style>", caseSensitive, 500, 200, false);
     if (core::Settings().RemoveTables == 1)
         RemoveTagBlocks(html, "<table", "</table>", caseSensitive, 500, 200, false);
     // Pictures and links stay in the book: nothing of them may run script.

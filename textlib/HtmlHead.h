@@ -13,7 +13,7 @@ namespace textlib {
 // same as the title's; the words stay everywhere else.
 void ExtractHtmlTitle(std::string& html);
 
-// Removes the head, every "<!...>", form and script blocks and, when the
+// Removes the head, every "<!...>", form, script and style blocks and, when the
 // "remove tables" input setting is ticked, tables; IMG and A tags keep only
 // their safe attributes.
 void RemoveHtmlHeadAndBlocks(std::string& html, bool caseSensitive);

@@ -1,8 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "bookdoc/OwnBookHost.h"
 #include "core/CoreState.h"
@@ -10,6 +13,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/TempProgramFolder.h"
+#include "platform/imaging/Imaging.h"
 
 namespace bookdoc::fixture {
 
@@ -45,6 +49,22 @@ inline std::string PatternBytes(size_t n) {
     std::string s(n, '\0');
     for (size_t i = 0; i < n; ++i) s[i] = static_cast<char>((i * 7 + i / 13) & 0xFF);
     return s;
+}
+
+// A picture that the imaging layer reads whole, as a "PNG" or "JPEG" file:
+// a square of noise, whose bytes hold brackets and zero bytes too.
+inline std::string PictureBytes(const char* format, unsigned seed) {
+    const std::string noise = RandomBytes(16 * 16 * 3, seed);
+    imaging::Picture picture;
+    picture.FromRgb(16, 16, std::vector<uint8_t>(noise.begin(), noise.end()));
+    const std::string made =
+        (std::filesystem::temp_directory_path() /
+         ("fc_picture_" + std::to_string(getpid()) + "_" + std::to_string(seed)))
+            .string();
+    picture.Save(made, format);
+    std::string bytes = core::ReadWholeFile(core::FromFsPath(made));
+    std::filesystem::remove(made);
+    return bytes;
 }
 
 }  // namespace bookdoc::fixture

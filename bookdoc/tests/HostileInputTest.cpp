@@ -245,9 +245,10 @@ TEST_F(HostileInput, PictureThatCannotBeWrittenIsReportedAndTheBookOpens) {
     for (bool compressed : {false, true}) {
         SCOPED_TRACE(compressed);
         box.Messages.clear();
+        const std::string good = fixture::PictureBytes("PNG", 3);
         const std::string trailer = MakePictureDataBlock(longName, "long picture") +
                                     MakePictureDataBlock("..", "unusable picture") +
-                                    MakePictureDataBlock("FcIm__2.png", "good picture");
+                                    MakePictureDataBlock("FcIm__2.png", good);
         if (compressed) {
             Write("src.txt", book);
             ASSERT_TRUE(WriteCompressedFcFile(P("src.txt"), P("in.html0"), trailer, {}));
@@ -259,7 +260,7 @@ TEST_F(HostileInput, PictureThatCannotBeWrittenIsReportedAndTheBookOpens) {
                                false, false),
                   1);
         EXPECT_EQ(Read("books\\mybook.html0"), book);
-        EXPECT_EQ(Read("books\\FcIm__2.png"), "good picture");
+        EXPECT_EQ(Read("books\\FcIm__2.png"), good);
         EXPECT_EQ(OwnBook().LastReadError, "");
         ASSERT_EQ(box.Messages.size(), 1u);
         const std::string& told = box.Messages[0];

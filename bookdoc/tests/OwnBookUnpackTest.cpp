@@ -21,8 +21,9 @@ class OwnBookUnpack : public BookdocTest {
                                  "</DIV><IMG src=\"FcIm__1.png\">" + std::string(6000, 'w') +
                                  "</BODY></HTML>";
     const std::string description = "<P>kept <SPAN>desc</SPAN></P>";
-    const std::string picture1 = fixture::RandomBytes(3000, 1);
-    const std::string picture2 = std::string("JPG>\0<with brackets", 19);
+    // Pictures whose bytes hold brackets and zero bytes.
+    const std::string picture1 = fixture::PictureBytes("PNG", 1);
+    const std::string picture2 = fixture::PictureBytes("JPEG", 2);
 
     OwnBookUnpack() {
         MakeDir("books");
@@ -232,29 +233,31 @@ TEST_F(OwnBookUnpack, DamagedFilesWriteNothing) {
 }
 
 TEST_F(OwnBookUnpack, PictureNamesStayInsideTheFolder) {
-    std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" +
-                       MakePictureDataBlock("..\\escape.png", "A") +
-                       MakePictureDataBlock("../../up.jpg", "B") +
-                       MakePictureDataBlock("C:\\abs\\drive.png", "C") +
-                       MakePictureDataBlock("..", "D") + MakePictureDataBlock("ok.png", "E");
+    const std::string a = fixture::PictureBytes("PNG", 11), b = fixture::PictureBytes("JPEG", 12),
+                      c = fixture::PictureBytes("PNG", 13), e = fixture::PictureBytes("PNG", 15);
+    std::string file =
+        MakeFcFileHeader(Boxes(), false) + "<P>b</P>" + MakePictureDataBlock("..\\escape.png", a) +
+        MakePictureDataBlock("../../up.jpg", b) + MakePictureDataBlock("C:\\abs\\drive.png", c) +
+        MakePictureDataBlock("..", "D") + MakePictureDataBlock("ok.png", e);
     Write("in.html0", file);
     EXPECT_EQ(Load("in.html0"), 1);
-    EXPECT_EQ(Read("books\\escape.png"), "A");
-    EXPECT_EQ(Read("books\\up.jpg"), "B");
-    EXPECT_EQ(Read("books\\drive.png"), "C");
-    EXPECT_EQ(Read("books\\ok.png"), "E");
+    EXPECT_EQ(Read("books\\escape.png"), a);
+    EXPECT_EQ(Read("books\\up.jpg"), b);
+    EXPECT_EQ(Read("books\\drive.png"), c);
+    EXPECT_EQ(Read("books\\ok.png"), e);
     EXPECT_FALSE(Exists("escape.png"));
     EXPECT_FALSE(core::FileExists(core::FileOperation(core::FaFolderPart, P("x")) + "..\\up.jpg"));
     EXPECT_EQ(Read("books\\mybook.html0"), "<P>b</P>");
 }
 
 TEST_F(OwnBookUnpack, UnclosedPictureBlockEndsTheWalk) {
+    const std::string one = fixture::PictureBytes("PNG", 21);
     std::string file = MakeFcFileHeader(Boxes(), false) + "<P>b</P>" +
-                       MakePictureDataBlock("one.png", "1") +
+                       MakePictureDataBlock("one.png", one) +
                        "<!FcPictureData src=\"two.png\">truncated";
     Write("in.html0", file);
     EXPECT_EQ(Load("in.html0"), 1);
-    EXPECT_EQ(Read("books\\one.png"), "1");
+    EXPECT_EQ(Read("books\\one.png"), one);
     EXPECT_FALSE(Exists("books\\two.png"));
     EXPECT_EQ(Read("books\\mybook.html0"), "<P>b</P>");
     EXPECT_NE(Log().find("incomplete picture data: two.png"), std::string::npos);

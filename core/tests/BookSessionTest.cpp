@@ -23,4 +23,19 @@ TEST(BookSession, ReadersReachTheBoundOwnerElseTheStandingSession) {
     core::ResetSession();
 }
 
+// A picture left out is named once, in the form a person reads a path in,
+// however the roads of the import gave its address.
+TEST(BookSession, APictureLeftOutIsNamedOnceAsAPath) {
+    core::BookSession book;
+    const auto far = core::LeftOutBecause::NotInTheDocumentsFolder;
+    core::TellPictureLeftOut(book, "file:///home/ann/far%20away.png", far);
+    core::TellPictureLeftOut(book, "\\home\\ann\\far away.png", far);
+    core::TellPictureLeftOut(book, "file://localhost/home/ann/far away.png", far);
+    core::TellPictureLeftOut(book, "http://example.org/a%20b.png", far);
+    EXPECT_EQ(book.LeftOutPictures,
+              (std::vector<std::string>{"/home/ann/far away.png (not in the document's folder)",
+                                        "http://example.org/a%20b.png (not in the document's "
+                                        "folder)"}));
+}
+
 }  // namespace

@@ -77,9 +77,9 @@ TEST_F(TxtConversionTest, TextBecomesAStructuredBook) {
     EXPECT_EQ(core::Settings().LastFormatType, "auto");
 }
 
-// A plain text that quotes markup keeps the words between its brackets: a
-// quoted picture tag keeps its handler's words, a quoted script its words,
-// and neither line becomes a title.
+// A plain text that quotes markup keeps its words and its brackets (the
+// book's literal ones): a quoted picture tag keeps its handler's words, a
+// quoted script its words, and neither line becomes a title.
 TEST_F(TxtConversionTest, ATextThatQuotesMarkupKeepsItsWords) {
     const std::string text =
         Book +
@@ -87,9 +87,9 @@ TEST_F(TxtConversionTest, ATextThatQuotesMarkupKeepsItsWords) {
         "browser reads for a picture tag.\r\n"
         "  Quoted: <script>alert('two')</script> ends the example.\r\n";
     const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
-    for (const char* words : {"img src=\"a\" onerror=\"alert(1)\"", "as its picture",
-                              "script\xBB"
-                              "alert('two')\xAB/script",
+    for (const char* words : {"\x8Bimg src=\"a\" onerror=\"alert(1)\"\x9B", "as its picture",
+                              "\x8Bscript\x9B"
+                              "alert('two')\x8B/script\x9B",
                               "ends the example"})
         EXPECT_NE(html.find(words), std::string::npos) << words << "\n" << html;
     EXPECT_EQ(html.find("<SPAN id=title><DIV align=center><FONT color=#001950><B>Quoted"),

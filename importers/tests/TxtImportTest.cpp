@@ -271,11 +271,16 @@ TEST_F(TxtImportTest, CharacterTable) {
         {"tab", "a\tb", "txt", "a b"},
         {"control codes and soft hyphen", controls, "txt", "abc, then a line of ordinary words"},
         {"dashes", "a == b -- c \x96 d \x97 e", "txt", "a - b - c - d - e"},
-        {"untagged brackets", "a<b and c>d", "txt",
-         "a\xAB"
-         "b and c\xBB"
-         "d"},
-        {"a tag anywhere", "a<b and c>d <p>e", "txt", "a d e"},
+        // A plain text's brackets are its own: they stay the book's literal
+        // brackets (139 and 155), a quoted tag among them.
+        {"brackets", "a<b and c>d <p>e", "txt",
+         "a\x8B"
+         "b and c\x9B"
+         "d \x8Bp\x9B"
+         "e"},
+        // A page saved under a text name loses its tags, as a page does.
+        {"a page as a text", "<html><body>a<b and c>d <p>e", "txt", " a d e"},
+        {"tags on every other line", "<p>a\r\nb\r\n<p>c\r\nd\r\n<p>e\r\nf\r\n<p>g", "txt", " a"},
         // Guillemets written as brackets: a quotation that begins with a
         // tag's letter is no tag, and the pair becomes one guillemet.
         {"bracket quotes", "he said: <<Pardon, monsieur>> and <<Ah!>> and <<absolument>>.", "txt",
@@ -283,8 +288,8 @@ TEST_F(TxtImportTest, CharacterTable) {
          "Ah!\xBB and \xAB"
          "absolument\xBB."},
         {"a tag name that begins a word", "a <Paris> b <Hello there> c <Albert>", "txt",
-         "a \xABParis\xBB b \xABHello there\xBB c \xAB"
-         "Albert\xBB"},
+         "a \x8BParis\x9B b \x8BHello there\x9B c \x8B"
+         "Albert\x9B"},
         {"tcr marks", "PPLbook <* >text", "tcr", "book text"},
         {"tcr PPL only at the start", "xyPPL", "tcr", "xyPPL"},
         // The PPL form's span marks go.
@@ -320,8 +325,9 @@ TEST_F(TxtImportTest, PdfPreparationDifferences) {
     const VariantCase cases[] = {
         // The line holding one blank stays a line of its own in the PDF text.
         {"blank line", "a\r\n \r\nb", "a\r\n\r\nb\r\n", "a\r\n \r\nb\r\n"},
-        // No tag handling: the PDF text keeps its brackets.
-        {"tags", "a <b>c</b> <p>d", "a c d", "a <b>c</b> <p>d"},
+        // No tag handling: the PDF text keeps its brackets, where a page
+        // saved as a text loses its tags.
+        {"tags", "<body>a <b>c</b> <p>d", " a c d", "<body>a <b>c</b> <p>d"},
         // No line break after the separator rule.
         {"separator rule", "x" + rule + "y", "x" + rule + "\r\ny", "x" + rule + "y"},
         // Lone line feeds become CR LF in both.

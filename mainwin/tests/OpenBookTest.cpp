@@ -19,6 +19,7 @@
 #include "mainwin/RecentList.h"
 #include "platform/archive/tests/ZipBuilder.h"
 #include "platform/html/Browser.h"
+#include "platform/imaging/Imaging.h"
 #include "textlib/HtmlTextState.h"
 
 namespace mainwin::testing {
@@ -682,6 +683,19 @@ TEST_F(ShowBook, ADamagedBookIsRefusedOnceWithWhy) {
 // left as they were. A routine of the import that read the program's
 // session would write the other book's folder, genre or left-out pictures,
 // or name the book by the other book's name.
+// The bytes of a picture that the imaging layer reads whole.
+std::string OwnPicture() {
+    imaging::Picture picture;
+    picture.Create(6, 6, {200, 40, 40});
+    const std::string made = (std::filesystem::temp_directory_path() /
+                              ("fc_own_picture_" + std::to_string(getpid()) + ".png"))
+                                 .string();
+    picture.Save(made, "PNG");
+    std::string bytes = core::ReadWholeFile(core::FromFsPath(made));
+    std::filesystem::remove(made);
+    return bytes;
+}
+
 TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook) {
     core::InitGlobalDefinitions();
     UseInstanceWorkFolders();
@@ -705,7 +719,8 @@ TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook)
                 "<html><body><P>The first page of the lit book. <IMG src=\"pic.gif\">"
                 "</P></body></html>");
     packageFile("p2.htm", "<html><body><P>The second page of the lit book.</P></body></html>");
-    packageFile("pic.gif", "GIF89a picture");
+    // (No picture: a picture's signature would make its header read.)
+    packageFile("pic.gif", "words, not a picture");
     const std::string clit = folder / core::Globals().ClitExeName;
     core::WriteWholeFile(clit,
                          "#!/bin/sh\ncp -r '" + core::ToFsPath(folder / "package") + "'/. .\n");
@@ -718,7 +733,7 @@ TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook)
         "own.html0", bookdoc::MakeFcFileHeader(fields, false) +
                          "<HTML><BODY><DIV>The own book's text. <IMG src=\"own.png\"></DIV></BODY>"
                          "</HTML>" +
-                         bookdoc::MakePictureDataBlock("own.png", "picture bytes"));
+                         bookdoc::MakePictureDataBlock("own.png", OwnPicture()));
     const std::string plainOwn =
         Write("plain.html0",
               "<HTML><BODY><DIV>A plain book of the program's dialect.</DIV>"

@@ -11,6 +11,7 @@
 #include "core/Paths.h"
 #include "navhelp/NotePopup.h"
 #include "platform/html/Dom.h"
+#include "platform/webview/PagePolicy.h"
 #include "platform/webview/PageScripts.h"
 #include "readview/LinkFunctions.h"
 
@@ -148,7 +149,8 @@ void CommentF::ShowPage(int codePage) {
     n.NoteHtml = NotePageText(CleanNoteHtml(n.NoteHtml, codePage), CurrentNoteFont());
     core::MakeDirWithParents(core::InstanceWorkFolder());
     PageLoaded = false;
-    if (!WriteNotePage(pagePath_, n.NoteHtml, codePage)) return;
+    // The note is the book's: it is shown as the book view shows the book.
+    if (!WriteNotePage(pagePath_, webview::WithBookPagePolicy(n.NoteHtml), codePage)) return;
     // The book keeps the keys and the pointer's moves.
     ShowWithoutActivating();
     DhCom->LoadURL(NotePageUrl(pagePath_));

@@ -24,7 +24,7 @@
 #include "devfonts/forms/FontFileDrop.h"
 #include "devfonts/forms/RocketManF.h"
 #include "pagestrewer/RbComponents.h"
-#include "platform/webview/PageScripts.h"
+#include "platform/webview/PagePolicy.h"
 #include "platform/winapi/ShellOpen.h"
 
 namespace pagestrewer {
@@ -48,8 +48,8 @@ wxString FileUrl(const std::string& path) {
 
 // ---- the page, picture and text viewer
 
-HtmlReaderF* HtmlReaderF::Open(wxWindow* beside) {
-    if (!Reader()) Reader() = new HtmlReaderF(beside);
+HtmlReaderF* HtmlReaderF::Open(wxWindow* beside, std::function<void(const std::string&)> onLink) {
+    if (!Reader()) Reader() = new HtmlReaderF(beside, std::move(onLink));
     return Reader();
 }
 
@@ -57,13 +57,14 @@ HtmlReaderF* HtmlReaderF::Instance() {
     return Reader();
 }
 
-HtmlReaderF::HtmlReaderF(wxWindow* beside)
+HtmlReaderF::HtmlReaderF(wxWindow* beside, std::function<void(const std::string&)> onLink)
     : wxFrame(nullptr, wxID_ANY, "", wxPoint(beside->GetRect().GetRight() + 1, beside->GetRect().y),
               wxDefaultSize) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     HTMLread = wxWebView::New(this, wxID_ANY);
-    // The book's pages are shown, never run.
-    webview::RefusePageScripts(HTMLread);
+    // The book's pages are shown as the book view shows a book: never run,
+    // and going nowhere by themselves.
+    page_ = std::make_unique<webview::OutsidePageView>(HTMLread, std::move(onLink));
     TextRead = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                               wxTE_MULTILINE | wxTE_READONLY | wxTE_RICH2);
     column->Add(HTMLread, 1, wxEXPAND);
@@ -82,7 +83,11 @@ void HtmlReaderF::ShowPage(const std::string& pagePath) {
     HTMLread->Show();
     Layout();
     Show();
-    HTMLread->LoadURL(FileUrl(pagePath));
+    page_->Load(core::ToFsPath(pagePath));
+}
+
+int HtmlReaderF::RefusedNavigations() const {
+    return page_->Refused();
 }
 
 void HtmlReaderF::ShowText(const std::string& text) {
@@ -277,20 +282,38 @@ void Form1::ReadChosenFile() {
 void Form1::ShowComponent(const std::string& path) {
     const std::string ext = core::LowerExtension(path);
     if (ext == "rbf") return ShowFont();
-    HtmlReaderF* viewer = HtmlReaderF::Open(this);
+    HtmlReaderF* viewer = HtmlReaderF::Open(this, [this](const std::string& url) {
+        // (After the view's event: the link's page replaces the page.)
+        CallAfter([this, url] { FollowLink(url); });
+    });
     viewer->SetTitle(core::AnsiToWx(" " + core::FileOperation(core::FaFileName, path)));
     const std::string page = TempPagePath();
     if (ext == "png") {
         core::FileOperation(core::FaDeleteFiles, page);
-        core::WriteWholeFile(page, PicturePage(core::ToFsPath(path)));
+        core::WriteWholeFile(page, webview::WithBookPagePolicy(PicturePage(core::ToFsPath(path))));
         return viewer->ShowPage(page);
     }
     if (ext == "htm" || ext == "html") {
         core::FileOperation(core::FaDeleteFiles, page);
-        core::WriteWholeFile(page, ViewedPage(core::ReadWholeFile(path)));
+        core::WriteWholeFile(page,
+                             webview::WithBookPagePolicy(ViewedPage(core::ReadWholeFile(path))));
         return viewer->ShowPage(page);
     }
     viewer->ShowText(core::ReadWholeFile(path));
+}
+
+void Form1::FollowLink(const std::string& url) {
+    if (!url.starts_with("file:")) return;
+    const std::string path = core::FromFsPath(
+        wxFileName::URLToFileName(wxString::FromUTF8(url)).GetFullPath().utf8_string());
+    if (!core::EqualsNoCase(core::FileOperation(core::FaFolderPart, path),
+                            core::FileOperation(core::FaFolderPart, TempPagePath())))
+        return;
+    const int at =
+        RbComponents->FindString(core::AnsiToWx(core::FileOperation(core::FaFileName, path)));
+    if (at == wxNOT_FOUND) return;
+    RbComponents->SetSelection(at);
+    ReadChosenFile();
 }
 
 void Form1::ShowFont() {

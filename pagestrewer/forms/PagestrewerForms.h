@@ -4,6 +4,8 @@
 // a Rocket font with its width table.
 #include <wx/frame.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,17 @@ class wxStaticText;
 class wxTextCtrl;
 class wxWebView;
 
+namespace webview {
+class OutsidePageView;
+}
+
 namespace pagestrewer {
 
 class HtmlReaderF : public wxFrame {
   public:
-    static HtmlReaderF* Open(wxWindow* beside);
+    // The viewer beside the window; a link a person clicks in its page goes
+    // to `onLink`.
+    static HtmlReaderF* Open(wxWindow* beside, std::function<void(const std::string&)> onLink);
     static HtmlReaderF* Instance();
     ~HtmlReaderF() override;
     wxWebView* HTMLread = nullptr;
@@ -28,9 +36,12 @@ class HtmlReaderF : public wxFrame {
     void ShowPage(const std::string& pagePath);
     void ShowText(const std::string& text);
     int PagesDone() const { return pagesDone_; }
+    // The navigations the page view refused (a refresh, a frame's, a form's).
+    int RefusedNavigations() const;
 
   private:
-    explicit HtmlReaderF(wxWindow* beside);
+    HtmlReaderF(wxWindow* beside, std::function<void(const std::string&)> onLink);
+    std::unique_ptr<webview::OutsidePageView> page_;
     int pagesDone_ = 0;
 };
 
@@ -76,6 +87,8 @@ class Form1 : public wxFrame {
     void MakeControls();
     void FillList();
     void ShowComponent(const std::string& path);
+    // A link a person clicked in a page: a page of the book is shown.
+    void FollowLink(const std::string& url);
     void ShowFont();
     void OpenWithDialog();
     void OnClose(wxCloseEvent& e);

@@ -22,6 +22,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/webview/BridgeScript.h"
 #include "platform/webview/JsonArray.h"
+#include "platform/webview/PagePolicy.h"
 #include "platform/webview/PageScripts.h"
 #include "platform/webview/ViewFileDrops.h"
 #include "platform/webview/ViewPoints.h"
@@ -497,23 +498,9 @@ bool WebViewSurface::WritePage(html::Document& doc, const std::string& file) {
     return static_cast<bool>(out);
 }
 
-namespace {
-
-// The engine's own rule for whatever the book holds: its pictures, styles
-// and fonts come from files and from the page itself, and nothing comes from
-// the network; no frame, object or plug-in loads at all, no script of the
-// page runs (the program's own runs in a world of its own, which the rule
-// does not bind) and no form is sent.
-constexpr const char* const ContentPolicy =
-    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-    "img-src file: data: blob:; media-src file: data:; style-src file: 'unsafe-inline'; "
-    "font-src file: data:; script-src 'none'; form-action 'none'\">";
-
-}  // namespace
-
 std::string WebViewSurface::PageHead(html::Document& doc) const {
     std::string page = "<html><head><meta charset=\"utf-8\">";
-    page += ContentPolicy;
+    page += BookPagePolicy;
     if (!baseUrl_.empty())
         page +=
             "<base href=\"" + winapi::EscapeMarkup(baseUrl_, winapi::MarkupQuotes::Double) + "\">";

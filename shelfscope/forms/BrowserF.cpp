@@ -16,6 +16,7 @@
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
 #include "navhelp/forms/HelpForm.h"
+#include "platform/webview/NavigationGestures.h"
 #include "shelfscope/BrowserToolbar.h"
 #include "shelfscope/FetchmoorJobs.h"
 #include "shelfscope/FetchmoorSettings.h"
@@ -24,12 +25,15 @@
 #include "shelfscope/forms/FindTextF.h"
 #include "shelfscope/forms/LinkListF.h"
 #include "shelfscope/forms/Mouth.h"
-#include "shelfscope/forms/NavigationGestures.h"
 #include "shelfscope/forms/PWdownloader.h"
 #include "shelfscope/forms/PageBytes.h"
 
 namespace shelfscope {
 namespace {
+
+using webview::NavigationBeingDecided;
+using webview::NavigationFacts;
+using webview::RefusedSave;
 
 BrowserF* TheBrowser = nullptr;
 bool EndsProgram = false;
@@ -45,10 +49,16 @@ constexpr char MessageHandler[] = "shelfscope";
 // which the engine reports through no event of its own. A click counts as a
 // press too: a link opens when the button comes up, and a person's click
 // often takes longer than the 100 ms that mark a navigation as the user's.
+// A window the page opens goes to the window and never to the engine, which
+// brings the program down on a window it must make at a script's call: the
+// window opens its address in the view when a person's act is behind the
+// call, and tells it otherwise.
 constexpr char PageWatchScript[] =
     "(function(){function post(m){try{window.webkit.messageHandlers.shelfscope.postMessage(m);}"
     "catch(e){}}function link(e){var n=e.target;while(n&&!(n.tagName==='A'&&n.href))"
-    "n=n.parentNode;return n;}"
+    "n=n.parentNode;return n;}window.open=function(u){try{"
+    "var a=navigator.userActivation,to=new URL(String(u===undefined?'':u),location.href).href;"
+    "post((a&&!a.isActive?'opened:':'open:')+to);}catch(e){}return null;};"
     "document.addEventListener('mousedown',function(){post('down');},true);"
     "document.addEventListener('click',function(){post('down');},true);"
     "document.addEventListener('mouseover',function(e){var a=link(e);if(a)post('over:'+a.href);},"
@@ -220,8 +230,14 @@ BrowserF::BrowserF()
     TheBrowser = this;
     // Without the engine's facts no page navigation counts as a click, and
     // a book link then downloads only from the mouth or the address box.
-    if (!WatchNavigationGestures())
+    if (!webview::WatchNavigationGestures())
         core::WriteErrorLog("Shelfscope: the web engine does not tell a person's clicks");
+    // Only Fetchmoor writes the books: the views save nothing themselves.
+    if (!webview::RefuseEngineSaves([](void* native, const RefusedSave& save) {
+            if (BrowserF* b = TheBrowser)
+                b->CallAfter([b, native, save] { b->RefuseEngineSave(native, save); });
+        }))
+        core::WriteErrorLog("Shelfscope: the web engine's own downloads cannot be stopped");
     MakeControls();
     Status = CreateStatusBar(3);
     const int widths[] = {-1, 80, 90};
@@ -236,6 +252,8 @@ BrowserF::BrowserF()
         Form_Resize();
     });
     Bind(wxEVT_CLOSE_WINDOW, &BrowserF::OnClose, this);
+    clock_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { SetStatusMessage(views_.texts.message); });
+    clock_.Start(1000);
     core::ShowHelpOnF1(*this, [this] { tools_->ShowBrowserHelp(); });
     Form_Resize();
     const wxRect first = FirstRect(GetRect());
@@ -403,14 +421,15 @@ void BrowserF::BindView(wxWebView* view, ViewKind kind) {
         views_.TitleChanged(kind, e.GetString().utf8_string());
         ShowTexts();
     });
-    // A page's request for a new window opens its address in the main view,
-    // as the person's when the person's click asked for the window.
-    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this, view](wxWebViewEvent& e) {
+    // A page's request for a new window opens its address in the main view
+    // when the person's click asked for the window; one a page makes by
+    // itself opens nothing.
+    view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [this, view, kind](wxWebViewEvent& e) {
         const std::string url = e.GetURL().utf8_string();
         if (NavigationBeingDecided(view, url).userGesture)
             Open(ViewKind::Main, url);
         else
-            Browser->LoadURL(e.GetURL());
+            Refuse(kind, Refusal::WindowOpened, url);
     });
     view->Bind(wxEVT_WEBVIEW_SCRIPT_MESSAGE_RECEIVED,
                [this, kind](wxWebViewEvent& e) { OnMessage(e, kind); });
@@ -426,17 +445,20 @@ void BrowserF::OnNavigating(wxWebViewEvent& e, ViewKind kind) {
     if (!e.GetTarget().empty()) return;
     const std::string url = e.GetURL().utf8_string();
     const bool asked = AskedByPerson(kind, url);
+    const bool redirect = NavigationBeingDecided(ViewOf(kind), url).redirect;
     if (IsBookLink(url)) {
         e.Veto();
-        // Only a person's click or typed address downloads: a page's
-        // refresh, frame or script never writes a file.
-        if (asked)
+        // Only a person's click or typed address of the book downloads: a
+        // page's refresh, frame or script never writes a file, nor does an
+        // address that the server answers with the way to a book.
+        if (asked && !redirect)
             CallAfter([this, url] { Mouth_Drop(url); });
         else
-            RefuseDownload(url);
+            Refuse(kind, redirect ? Refusal::LedOnToBook : Refusal::WentToBook, url);
         return;
     }
-    if (!NavigationBeingDecided(ViewOf(kind), url).redirect) ResetPageCharset(kind, url);
+    refusal_[kind == ViewKind::Main ? 0 : 1].clear();
+    if (!redirect) ResetPageCharset(kind, url);
     if (!views_.BeforeNavigate(kind, url, NowMs())) e.Veto();
     ShowTexts();
 }
@@ -491,10 +513,18 @@ bool BrowserF::AskedByPerson(ViewKind kind, const std::string& url) {
     return personNavigating_[v];
 }
 
-void BrowserF::RefuseDownload(const std::string& url) {
+void BrowserF::Refuse(ViewKind kind, Refusal why, const std::string& url, const std::string& name) {
     refused_.push_back(url);
-    views_.texts.message = "...not downloaded: the page went to " + url + " by itself";
+    refusal_[kind == ViewKind::Main ? 0 : 1] = RefusalText(why, url, name);
+    views_.texts.message = refusal_[kind == ViewKind::Main ? 0 : 1];
     ShowTexts();
+}
+
+void BrowserF::RefuseEngineSave(void* native, const RefusedSave& save) {
+    const ViewKind kind = native == WebSearch->GetNativeBackend() ? ViewKind::Search
+                          : native == Browser->GetNativeBackend() ? ViewKind::Main
+                                                                  : views_.Active();
+    Refuse(kind, save.pageStarted ? Refusal::PageSaved : Refusal::SentToSave, save.url, save.name);
 }
 
 void BrowserF::Open(ViewKind kind, const std::string& url) {
@@ -508,6 +538,9 @@ void BrowserF::OnLoaded(wxWebViewEvent& e, ViewKind kind) {
     if (url.empty()) url = e.GetURL().utf8_string();
     views_.DownloadCompleted(kind);
     views_.DocumentCompleted(kind, url, view->GetCurrentTitle().utf8_string());
+    // The load a refusal ended keeps the refusal in the status line.
+    if (const std::string& refusal = refusal_[kind == ViewKind::Main ? 0 : 1]; !refusal.empty())
+        views_.texts.message = refusal;
     ShowTexts();
 }
 
@@ -520,6 +553,10 @@ void BrowserF::OnMessage(wxWebViewEvent& e, ViewKind kind) {
         views_.StatusTextChanged(kind, message.substr(5));
     } else if (message == "out") {
         views_.StatusTextChanged(kind, "Done");
+    } else if (message.rfind("opened:", 0) == 0) {
+        return Refuse(kind, Refusal::WindowOpened, message.substr(7));
+    } else if (message.rfind("open:", 0) == 0) {
+        return Open(ViewKind::Main, message.substr(5));
     }
     ShowTexts();
 }

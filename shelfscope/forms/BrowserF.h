@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/webview/NavigationGestures.h"
 #include "shelfscope/BrowserLayout.h"
 #include "shelfscope/BrowserViews.h"
 #include "textlib/EncodingNames.h"
@@ -100,7 +101,11 @@ class BrowserF : public wxFrame {
     void OnNavigating(wxWebViewEvent& e, ViewKind kind);
     // Notes whether the view's navigation to `url` is one a person asked for.
     bool AskedByPerson(ViewKind kind, const std::string& url);
-    void RefuseDownload(const std::string& url);
+    // What the view was kept from doing by itself: noted, and told in the
+    // status line until a page the view may show comes.
+    void Refuse(ViewKind kind, Refusal why, const std::string& url, const std::string& name = "");
+    // A file the engine would have saved by itself in the view of `native`.
+    void RefuseEngineSave(void* native, const webview::RefusedSave& save);
     // A page that names no charset is read again in the one its bytes show.
     void CheckPageCharset(ViewKind kind);
     void ResetPageCharset(ViewKind kind, const std::string& url);
@@ -117,6 +122,10 @@ class BrowserF : public wxFrame {
     void SaveDownloaderRecord();
 
     std::vector<std::string> refused_;
+    // Per view (main, search): the refusal the status line tells.
+    std::string refusal_[2];
+    // Runs the status bar's clock.
+    wxTimer clock_;
     // Per view (main, search): a load the person asked for that has not
     // begun to navigate yet, and whether the navigation under way (with its
     // server redirects) is the person's.

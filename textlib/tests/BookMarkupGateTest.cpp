@@ -69,6 +69,13 @@ TEST(BookMarkupGate, LeavesNothingThatRunsOrLoads) {
          "<A href=\"java&#115;cript:x\">e</A><A href=\"data:text/html,x\">f</A>"
          "<A href=\"/bin/sh\">g</A><A href=\"../../up.html\">h</A>",
          "<A>a</A><A>b</A><A>c</A><A>d</A><A>e</A><A>f</A><A>g</A><A>h</A>"},
+        // A fragment that names a scheme, a path or another place is no
+        // place in the book.
+        {"<A href=\"#javascript:go()\">a</A><A href=\"# Data:text/html,x\">b</A>"
+         "<A href=\"#blob:http://h/x\">c</A><A href=\"#vbscript:x\">d</A>"
+         "<A href=\"#/etc/passwd\">e</A><A href=\"#\\\\h\\s\">f</A>"
+         "<A href=\"#java%73cript%3Ago()\">g</A><A href=\"#//h/x\">h</A>",
+         "<A>a</A><A>b</A><A>c</A><A>d</A><A>e</A><A>f</A><A>g</A><A>h</A>"},
         {"<iframe src=\"http://h/\">fallback</iframe><object data=x.svg>o</object>"
          "<embed src=e.png><base href=\"http://h/\"><form action=x><input value=v></form>",
          "o"},

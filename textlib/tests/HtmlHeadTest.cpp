@@ -42,13 +42,14 @@ TEST(HtmlHead, RemoveHtmlHeadAndBlocks) {
     RestoreDefaultSettings();
     const std::string html =
         "<!DOCTYPE html><html><HEAD><title>t</title></head><body><!-- a > b -->"
-        "<form><form>f</form></form>x<SCRIPT>s</script><table><tr><td>t</td></tr></table></body>";
+        "<form><form>f</form></form>x<SCRIPT>s</script><Style>p{color:red}</style>y"
+        "<table><tr><td>t</td></tr></table></body>";
     struct Case {
         int16_t removeTables;
         std::string out;
     } cases[] = {
-        {1, "<html><body> b -->x</body>"},
-        {0, "<html><body> b -->x<table><tr><td>t</td></tr></table></body>"},
+        {1, "<html><body> b -->xy</body>"},
+        {0, "<html><body> b -->xy<table><tr><td>t</td></tr></table></body>"},
     };
     for (const auto& c : cases) {
         core::Settings().RemoveTables = c.removeTables;

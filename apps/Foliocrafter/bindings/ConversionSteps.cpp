@@ -17,6 +17,7 @@ std::string ConversionSteps::ConvertTxtToHtml0(const convert::TxtEngineRequest& 
     request.PassOption = engine.PassOption;
     request.LitSource = engine.LitSource;
     request.LinesAreParagraphs = engine.LinesAreParagraphs;
+    request.TextIsWords = engine.TextIsWords;
     request.Book = engine.Book;
     if (engine.Book) request.InputExtension = engine.Book->InputExtension;
     return importers::ConvertTxtToHtml0(request);

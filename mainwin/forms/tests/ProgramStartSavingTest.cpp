@@ -6,6 +6,7 @@
 #include "core/BookSession.h"
 #include "core/FileSizeLimit.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/imaging/Imaging.h"
 
 namespace {
 
@@ -98,8 +99,28 @@ TEST_F(Saving, SavedEditOfATextBookOutlivesACrash) {
 // the book stays unsaved, so that the close asks again. With room made, the
 // next save reaches the file and the status bar says so in place of the
 // failure.
+// A picture of noise, whose file takes about 96 KB.
+std::string LargePicture(const std::string& folder) {
+    std::vector<uint8_t> noise(180 * 180 * 3);
+    uint32_t x = 2463534242u;
+    for (uint8_t& byte : noise) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        byte = static_cast<uint8_t>(x);
+    }
+    imaging::Picture picture;
+    picture.FromRgb(180, 180, noise);
+    const std::string path = core::JoinPath(folder, "noise.png");
+    picture.Save(core::ToFsPath(path), "PNG");
+    std::string bytes = core::ReadWholeFile(path);
+    core::FileOperation(core::FaDeleteFiles, path);
+    return bytes;
+}
+
 TEST_F(Saving, SaveIntoAFullDiskIsToldAndTheEditStays) {
-    const std::string picture(96 * 1024, '\x5a');
+    const std::string picture = LargePicture(folder.Path());
+    ASSERT_GT(picture.size(), 90u * 1024);
     const std::string oldFile =
         bookdoc::MakeFcFileHeader({}, false) +
         "<HTML><BODY><DIV align=justify>The first paragraph.</DIV>"

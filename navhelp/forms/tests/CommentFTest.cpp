@@ -10,6 +10,8 @@
 #include "navhelp/NotePopup.h"
 #include "navhelp/forms/CommentF.h"
 #include "platform/html/Dom.h"
+#include "platform/webview/PageScripts.h"
+#include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "readview/LinkFunctions.h"
 
@@ -65,10 +67,13 @@ TEST_F(NotePopupWindow, ThePointerOnANoteLinkOpensTheNoteBesideIt) {
     EXPECT_NEAR(at.y, origin.y + (a->OffsetTop() - scroll + a->OffsetHeight()) * zoom + 4, 2);
     EXPECT_TRUE(wxGetClientDisplayRect().Contains(at)) << at.x << "," << at.y;
     EXPECT_TRUE(wintest::Readable(note));
-    wxString text, title;
-    ASSERT_TRUE(note->DhCom->RunScript("document.body.innerText", &text));
-    EXPECT_NE(text.Find("The note itself"), wxNOT_FOUND) << text;
-    ASSERT_TRUE(note->DhCom->RunScript("document.title", &title));
+    // (Read by a script of the program's own, which the page's rule does not bind.)
+    std::string text, title;
+    ASSERT_TRUE(webview::RunViewScript(note->DhCom, "document.body.innerText", &text, 5000, nullptr,
+                                       webview::BridgeWorld));
+    EXPECT_NE(text.find("The note itself"), std::string::npos) << text;
+    ASSERT_TRUE(webview::RunViewScript(note->DhCom, "document.title", &title, 5000, nullptr,
+                                       webview::BridgeWorld));
     EXPECT_NE(title, "ran");
     // The page file lived only while the view read it.
     EXPECT_FALSE(core::FileExists(navhelp::NotePagePath()));

@@ -5,6 +5,7 @@
 #include <wx/listbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 #include <wx/webview.h>
 
 #include "bookdoc/RocketContainer.h"
@@ -14,9 +15,11 @@
 #include "core/TempProgramFolder.h"
 #include "pagestrewer/RbComponents.h"
 #include "pagestrewer/forms/PagestrewerForms.h"
+#include "platform/webview/PageScripts.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
+#include "shelfscope/tests/LoopbackServer.h"
 
 namespace {
 
@@ -41,6 +44,14 @@ std::string RocketFont() {
     for (int c = 0; c < 224; ++c) f += static_cast<char>(c % 20 + 1);
     f += std::string(224 * 32, '\x55');
     return f;
+}
+
+// What a script of the program's own, which no page's rule binds, reads in
+// the shown page.
+std::string InPage(wxWebView* view, const std::string& js) {
+    std::string answer;
+    webview::RunViewScript(view, js, &answer, 5000, nullptr, webview::BridgeWorld);
+    return answer;
 }
 
 class PagestrewerWindow : public ::testing::Test {
@@ -99,18 +110,14 @@ TEST_F(PagestrewerWindow, OpensABookAndShowsItsComponents) {
     std::string shown;
     EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
         [&] {
-            wxString text;
-            if (!viewer->HTMLread->RunScript("document.body.innerText", &text)) return false;
-            shown = text.utf8_string();
+            shown = InPage(viewer->HTMLread, "document.body?document.body.innerText:''");
             return shown.find("first page") != std::string::npos;
         },
         20000));
     EXPECT_NE(shown.find("first page Антон Чехов"), std::string::npos) << shown;
     // The book's page is shown, its scripts not run.
-    wxString ran;
-    EXPECT_TRUE(viewer->HTMLread->RunScript(
-        "String(document.documentElement.getAttribute('data-ran'))", &ran));
-    EXPECT_EQ(ran, "null");
+    EXPECT_EQ(InPage(viewer->HTMLread, "String(document.documentElement.getAttribute('data-ran'))"),
+              "null");
 
     // A component deleted by the user is written again on the next click.
     core::FileOperation(core::FaDeleteFiles,
@@ -164,6 +171,90 @@ TEST_F(PagestrewerWindow, TheCommandLinesBookOpensAndACutBookIsCalledDamaged) {
     ASSERT_EQ(box.Messages.size(), 1u);
     EXPECT_EQ(box.Messages[0], "The book is damaged: 1 of its 3 parts cannot be read.");
     started->Close(true);
+}
+
+// A hostile page of a book: everything in it that would load from another
+// place, a refresh to a page of that place and a link to it; and a link to
+// another page of the book.
+std::string HostilePage(const std::string& o) {
+    return "<html><head><base href=\"" + o + "/base/\"><link rel=stylesheet href=\"" + o +
+           "/sheet.css\"><style>@import url(" + o + "/import.css); body{background:url(" + o +
+           "/bg.png)} p{background-image:-webkit-image-set(url(" + o +
+           "/set.png) 1x)}</style><meta http-equiv=refresh content=\"1;url=" + o +
+           "/remote.html\"></head><body><p>component words</p><iframe src=\"" + o +
+           "/frame.html\"></iframe><object data=\"" + o + "/object.swf\"></object><embed src=\"" +
+           o + "/embed.swf\"><img src=\"pic1.png\"><img srcset=\"" + o +
+           "/srcset.png 2x\"><video poster=\"" + o + "/poster.png\" src=\"" + o +
+           "/media.mp4\"></video><audio src=\"" + o + "/audio.mp3\"></audio><span style=\"" +
+           "background:url(" + o + "/inline.png)\">x</span><svg><image href=\"" + o +
+           "/svg.png\"/></svg><p><a id=next href=\"next.htm\" style=\"font-size:40px\">next "
+           "page</a></p></body></html>";
+}
+
+std::string ShownText(wxWebView* view) {
+    return InPage(view, "document.body?document.body.innerText:''");
+}
+
+void ClickElement(wxWebView* view, const std::string& id) {
+    const wxString at = wxString::FromUTF8(
+        InPage(view, "(function(){var r=document.getElementById('" + id +
+                         "').getBoundingClientRect();return Math.round(r.left+r.width/2)+' '+"
+                         "Math.round(r.top+r.height/2);})()"));
+    long x = 0, y = 0;
+    ASSERT_TRUE(at.BeforeFirst(' ').ToLong(&x) && at.AfterFirst(' ').ToLong(&y)) << at;
+    wxUIActionSimulator person;
+    person.MouseMove(view->ClientToScreen(wxPoint(int(x), int(y))));
+    person.MouseClick();
+}
+
+// A page of a book is shown as the book view shows a book: nothing loads
+// from another place, the page goes nowhere by itself, and a link a person
+// clicks shows the page of the book it names.
+TEST_F(PagestrewerWindow, APageOfTheBookLoadsNothingFromElsewhereAndGoesOnlyWhereAPersonClicks) {
+    shelftest::LoopbackServer* self = nullptr;
+    shelftest::LoopbackServer server([&](shelftest::Peer& peer) {
+        const std::string request = peer.ReadRequest();
+        self->Record(request.substr(0, request.find('\r')));
+        const std::string page = "<html><body>REMOTE PAGE</body></html>";
+        peer.Send(
+            "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
+            "Content-Length: " +
+            std::to_string(page.size()) + "\r\n\r\n" + page);
+    });
+    self = &server;
+    std::vector<std::string> files;
+    for (const auto& [name, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"hostile.htm", HostilePage(server.Origin())},
+             {"next.htm", "<html><body><p>the next page</p></body></html>"}}) {
+        files.push_back(folder / name);
+        core::WriteWholeFile(files.back(), bytes);
+    }
+    ASSERT_TRUE(bookdoc::WriteRbFile(folder / "hostile.rb", files));
+    form->LoadFile(folder / "hostile.rb");
+    Pick("hostile.htm");
+    HtmlReaderF* viewer = HtmlReaderF::Instance();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(wintest::SettleWindow(viewer));
+    ASSERT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return ShownText(viewer->HTMLread).find("component words") != std::string::npos; },
+        20000));
+    // The page's refresh comes, and goes nowhere.
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] {
+            return viewer->RefusedNavigations() > 0 ||
+                   ShownText(viewer->HTMLread).find("REMOTE") != std::string::npos;
+        },
+        20000));
+    EXPECT_NE(ShownText(viewer->HTMLread).find("component words"), std::string::npos);
+    EXPECT_EQ(server.Records(), std::vector<std::string>{});
+
+    ClickElement(viewer->HTMLread, "next");
+    EXPECT_TRUE(webview::WebViewSurface::PumpUntil(
+        [&] { return ShownText(viewer->HTMLread).find("the next page") != std::string::npos; },
+        20000));
+    EXPECT_EQ(viewer->GetTitle(), " next.htm");
+    EXPECT_EQ(form->RbComponents->GetStringSelection(), "next.htm");
+    EXPECT_EQ(server.Records(), std::vector<std::string>{});
 }
 
 TEST(ReadableWindows, PagestrewerForm1) {

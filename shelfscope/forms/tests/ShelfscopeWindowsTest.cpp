@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -669,6 +670,119 @@ TEST_F(Shelfscope, APageThatGoesToABookByItselfDownloadsNothing) {
     }
     // The page stays, and its address with it.
     EXPECT_EQ(Utf8(w->AddressBox->GetValue()), page);
+}
+
+// Pages that turn into books on the way: an address the server answers
+// with a redirect to a book, a page sent as a file to save, a page that
+// saves a link by itself, and one that opens a window by itself.
+void ServeTrappedPages(shelftest::LoopbackServer& server, shelftest::Peer& peer) {
+    const std::string request = peer.ReadRequest();
+    const std::string line = request.substr(0, request.find('\r'));
+    server.Record(line);
+    const std::string close = "Connection: close\r\n";
+    auto page = [&](const std::string& body, const std::string& extra = "") {
+        peer.Send("HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n" + extra + close +
+                  "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    };
+    if (line.find("/p7.html ") != std::string::npos)
+        peer.Send("HTTP/1.0 302 Found\r\nLocation: /trap/book7.fb2\r\n" + close +
+                  "Content-Length: 0\r\n\r\n");
+    else if (line.find("/p8.html ") != std::string::npos)
+        page("<html><body>the page that saves</body></html>",
+             "Content-Disposition: attachment; filename=book8.fb2\r\n");
+    else if (line.find("/p9.html ") != std::string::npos)
+        page(
+            "<html><body><a id='a' href='/trap/p9.bin' download='book9.fb2'>x</a>"
+            "<script>document.getElementById('a').click();</script></body></html>");
+    else if (line.find("/opens.html ") != std::string::npos)
+        page(
+            "<html><head><title>Opens</title></head><body>"
+            "<a id='asks' href='#' onclick=\"window.open('/asked.html');return false;\">a"
+            " window</a><br><a id='blank' href='/second.html' target='_blank'>a new page</a>"
+            "<script>window.open('/trap/popup.html');</script></body></html>");
+    else if (line.find("/second.html ") != std::string::npos)
+        page("<html><head><title>Second</title></head><body>a second page</body></html>");
+    else if (line.find("/asked.html ") != std::string::npos)
+        page("<html><head><title>Asked</title></head><body>asked for</body></html>");
+    else
+        peer.Send("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\n" + close +
+                  "Content-Length: 4\r\n\r\nbook");
+}
+
+// The regular files of a folder, with their bytes.
+std::map<std::string, std::string> FilesIn(const std::string& fsFolder) {
+    std::map<std::string, std::string> files;
+    std::error_code e;
+    for (const auto& entry : std::filesystem::directory_iterator(fsFolder, e))
+        if (entry.is_regular_file())
+            files[entry.path().filename().string()] =
+                core::ReadWholeFile(core::FromFsPath(entry.path().string()));
+    return files;
+}
+
+TEST_F(Shelfscope, APageThatTurnsIntoABookOnTheWaySavesNothingAndDeletesNothing) {
+    shelftest::LoopbackServer* self = nullptr;
+    shelftest::LoopbackServer server(
+        [&](shelftest::Peer& peer) { ServeTrappedPages(*self, peer); });
+    self = &server;
+    // Books of these names lie in the home and in the download folder.
+    const std::string home = getenv("HOME");
+    const std::string downloads = core::ToFsPath(program / "Downloads");
+    std::filesystem::create_directories(downloads);
+    for (const std::string& folder : {home, downloads})
+        for (const char* name : {"book7.fb2", "book8.fb2", "book9.fb2"})
+            std::ofstream(folder + "/" + name, std::ios::binary) << "a book kept by hand";
+    const auto homeBefore = FilesIn(home), downloadsBefore = FilesIn(downloads);
+
+    // Typed at the start, and into the address box.
+    BrowserF* w = StartShelfscopeBrowser({server.Origin() + "/p7.html"});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    auto status = [&] { return Utf8(w->Status->GetStatusText(0)); };
+    auto tells = [&](const std::string& what) {
+        return Pump([&] {
+            return status().find("not downloaded") != std::string::npos &&
+                   status().find(what) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(tells("/trap/book7.fb2")) << status();
+    for (const char* typed : {"/p8.html", "/p9.html"}) {
+        w->AddressBox->ChangeValue(server.Origin() + typed);
+        w->AddressBox_Enter();
+        EXPECT_TRUE(tells(typed == std::string("/p8.html") ? "book8.fb2" : "/trap/p9.bin"))
+            << typed << ": " << status();
+    }
+    // A window the page opens by itself is refused, and said so.
+    w->AddressBox->ChangeValue(server.Origin() + "/opens.html");
+    w->AddressBox_Enter();
+    EXPECT_TRUE(Pump([&] { return status().find("/trap/popup.html") != std::string::npos; }))
+        << status();
+    // One a person's click asks for opens in the view.
+    ClickElement(w->Browser, "asks");
+    EXPECT_TRUE(Pump([&] { return Done(w, server.Origin() + "/asked.html"); })) << status();
+    w->AddressBox->ChangeValue(server.Origin() + "/opens.html");
+    w->AddressBox_Enter();
+    ASSERT_TRUE(Pump([&] {
+        return w->Views().main.pageComplete &&
+               status().find("/trap/popup.html") != std::string::npos;
+    })) << status();
+    ClickElement(w->Browser, "blank");
+    EXPECT_TRUE(Pump([&] { return Done(w, server.Origin() + "/second.html"); })) << status();
+
+    EXPECT_EQ(PWdownloader::Current(), nullptr);
+    EXPECT_TRUE(box.Messages.empty());
+    EXPECT_EQ(FilesIn(home), homeBefore);
+    EXPECT_EQ(FilesIn(downloads), downloadsBefore);
+    for (const std::string& asked : server.Records())
+        EXPECT_EQ(asked.find("/trap/book7.fb2 "), std::string::npos) << asked;
+}
+
+// The clock of the status bar runs while the window stands idle.
+TEST_F(Shelfscope, TheStatusBarClockRuns) {
+    BrowserF* w = StartShelfscopeBrowser({});
+    ASSERT_TRUE(wintest::SettleWindow(w));
+    const wxString first = w->Status->GetStatusText(1);
+    EXPECT_FALSE(first.empty());
+    EXPECT_TRUE(Pump([&] { return w->Status->GetStatusText(1) != first; }, 5000));
 }
 
 // A box that lets something happen while it is open, as the events that a

@@ -6,9 +6,10 @@
 // are noted as it asks, before the toolkit's navigating event runs.
 #include <wx/webview.h>
 
+#include <functional>
 #include <string>
 
-namespace shelfscope {
+namespace webview {
 
 struct NavigationFacts {
     // False when the engine's facts could not be read (the navigation then
@@ -26,4 +27,18 @@ bool WatchNavigationGestures();
 // engine is deciding now (unknown when it is deciding none of that address).
 NavigationFacts NavigationBeingDecided(wxWebView* view, const std::string& url);
 
-}  // namespace shelfscope
+// A file the engine was about to save by itself, which it never saves: a
+// page sent as a file to save (or of a kind no view shows), or a download a
+// page started. `name` is the file name the server gave it, or "".
+struct RefusedSave {
+    std::string url, name;
+    bool pageStarted = false;
+};
+
+// From now on no view of the process saves a file by itself: every such
+// save is stopped before the engine names or opens a file, and `told` hears
+// of it with the native backend of its view. True when the engine's calls
+// are there; call it once before the views navigate.
+bool RefuseEngineSaves(std::function<void(void* nativeView, const RefusedSave&)> told);
+
+}  // namespace webview
