@@ -89,11 +89,6 @@ void CutDescriptionLink(std::string& book) {
     book.erase(start - 1, end + 3 - start + 1);
 }
 
-void HoldAngles(std::string& book) {
-    core::ReplaceAll(book, "&lt;", std::string(1, LessThanHold));
-    core::ReplaceAll(book, "&gt;", std::string(1, GreaterThanHold));
-}
-
 // The arrangement's "bad ASCII" step, sparing the held angles.
 void RemoveBadCharacters(std::string& book) {
     std::erase_if(book, [](char ch) {
@@ -118,6 +113,7 @@ void ParagraphForms(std::string& book) {
 
 // Reading, cover and the passes up to the heading (steps 5 to 11).
 void PrepareBook(std::string& book, const MakeBookRequest& request) {
+    HoldBookText(book);
     editops::SimplifyHtmlForFb2(book, false);
     editops::PrepareBookHtmlForSave(book, true, false);
     if (core::FileExists(request.CoverPath)) {
@@ -136,7 +132,6 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
 }
 
 void ConvertBody(std::string& book, const MakeBookRequest& request, const OptionBoxes& boxes) {
-    HoldAngles(book);
     Fb2PrepareBookHeading(book);
     ArrangeForExport(book);
     ParagraphForms(book);
@@ -391,11 +386,10 @@ void BreakAfterEndTags(std::string& text) {
 
 // The tags after which no line is broken: their line ends go again.
 bool KeepsItsLine(std::string_view tag) {
-    static constexpr std::array<std::string_view, 17> Tags = {
-        "</a>",   "</strong>", "</emphasis>",  "</style>",      "</strikethrough>",
-        "</sub>", "</sup>",    "<first-name>", "<middle-name>", "<last-name>",
-        "<id>",   "<src-ocr>", "<src-url>",    "<p>",           "<date>",
-        "<lang>", "<version>"};
+    static constexpr std::array<std::string_view, 18> Tags = {
+        "</a>",      "</strong>", "</emphasis>",  "</style>",      "</strikethrough>", "</sub>",
+        "</sup>",    "</code>",   "<first-name>", "<middle-name>", "<last-name>",      "<id>",
+        "<src-ocr>", "<src-url>", "<p>",          "<date>",        "<lang>",           "<version>"};
     return std::find(Tags.begin(), Tags.end(), tag) != Tags.end();
 }
 
@@ -444,6 +438,8 @@ std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
     // to the later anchors of an element.
     ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
     DropRepeatedIds(text);
+    // The file holds no section of raw characters: their end mark is text.
+    core::ReplaceAll(text, "]]>", "]]&gt;");
     Encode(text);
     if (boxes.RemoveLineEnds != 1) Fb2_InsertLineEnds(text);
     Finish(text, boxes);

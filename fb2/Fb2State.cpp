@@ -35,6 +35,7 @@ void ResetFb2Export() {
     s.HeadingTitle.clear();
     s.HeadingSubtitle.clear();
     s.BodyTitle.clear();
+    s.BodyHead.clear();
     s.HasSectionMarks = false;
 }
 

@@ -31,6 +31,10 @@ struct Fb2State {
     // Plain texts taken out of the book heading, and the body title built
     // from them.
     std::string HeadingAuthor, HeadingTitle, HeadingSubtitle, BodyTitle;
+    // The body's own title and epigraphs, which stood before the first of
+    // the book's sections; the body title is built only for a body without
+    // its own.
+    std::string BodyHead;
     // The book text holds the section editor's marks.
     bool HasSectionMarks = false;
 

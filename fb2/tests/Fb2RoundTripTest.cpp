@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/CoverFrame.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
@@ -20,8 +21,10 @@
 #include "core/StringHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Transforms.h"
+#include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2DescriptionWriter.h"
 #include "fb2/Fb2Make.h"
+#include "fb2/Fb2Options.h"
 #include "fb2/Fb2State.h"
 #include "fb2/tests/Fb2Fixture.h"
 #include "importers/Fb2Import.h"
@@ -84,6 +87,82 @@ std::vector<std::string> SectionWords(const std::string& fb2) {
 
 using importers::testing::Joined;
 
+// The bodies of the file on one line, without the export's credit lines.
+std::string Bodies(const std::string& fb2) {
+    std::string text = OneLine(fb2);
+    const size_t from = text.find("<body");
+    const size_t binary = text.find("<binary", from);
+    text = text.substr(
+        from, (binary == std::string::npos ? text.rfind("</VuviderBook>") : binary) - from);
+    return std::regex_replace(
+        text,
+        std::regex("(<empty-line/>)?<subtitle>This file was created</subtitle>"
+                   "<subtitle>with [^<]* program</subtitle>(<subtitle>[^<]*</subtitle>){2}"),
+        "");
+}
+
+// The elements of the bodies in their order and nesting, by name (a body
+// with its name too): an empty line, the ids and the targets do not count,
+// nor does a section that holds nothing.
+std::string Outline(const std::string& fb2) {
+    const std::string bodies = Bodies(fb2);
+    static const std::regex tag("<(/?)([a-z-]+)([^>]*?)(/?)>");
+    static const std::regex name("name=\"([^\"]*)\"");
+    std::string outline;
+    for (auto it = std::sregex_iterator(bodies.begin(), bodies.end(), tag);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (m[2] == "empty-line") continue;
+        std::string piece = "<" + m[1].str() + m[2].str();
+        std::smatch named;
+        const std::string attributes = m[3].str();
+        if (m[2] == "body" && std::regex_search(attributes, named, name))
+            piece += " " + named[1].str();
+        outline += piece + m[4].str() + ">";
+    }
+    for (size_t size = 0; size != outline.size();) {
+        size = outline.size();
+        core::ReplaceAll(outline, "<section></section>", "");
+    }
+    return outline;
+}
+
+std::vector<std::string> BodyWords(const std::string& fb2) {
+    return importers::testing::WordsOf(core::RegExpReplace(Bodies(fb2), "<[^>]*>", " ", true));
+}
+
+// The words of the description's annotation.
+std::string AnnotationWords(const std::string& fb2) {
+    const std::string text = OneLine(fb2);
+    const size_t from = text.find("<annotation>");
+    const size_t to = text.find("</annotation>", from);
+    if (to == std::string::npos) return "";
+    return Joined(importers::testing::WordsOf(
+        core::RegExpReplace(text.substr(from, to - from), "<[^>]*>", " ", true)));
+}
+
+// The targets of the file's links inside it that no element carries.
+std::vector<std::string> LinksWithoutTarget(const std::string& fb2) {
+    const std::string text = OneLine(fb2);
+    static const std::regex link("l:href=\"#([^\"]*)\"");
+    std::vector<std::string> missing;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
+         it != std::sregex_iterator(); ++it)
+        if (text.find(" id=\"" + (*it)[1].str() + "\"") == std::string::npos)
+            missing.push_back((*it)[1].str());
+    return missing;
+}
+
+// The book as the editor saves it: through the gate every opened book
+// crosses, read into the document model and written back as the engine
+// writes it.
+std::string AsTheEditorSavesIt(std::string html0) {
+    textlib::CleanBookMarkup(html0);
+    html::Document document;
+    document.Load(html0);
+    return document.DocumentElement()->OuterHtmlBlankBreaks();
+}
+
 class Fb2RoundTrip : public fb2test::Fb2BookFixture {
   protected:
     void SetUp() override {
@@ -92,7 +171,8 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         textlib::TextLib().OwnDocumentCharset = "windows-1251";
         outFolder_ = program_ / "out";
         core::Settings().Fb2OutputFolder = outFolder_;
-        core::CurrentBookFile() = core::JoinPath(bookFolder_, "book.htm");
+        // The book file the import makes of "variants.fb2".
+        core::CurrentBookFile() = core::JoinPath(bookFolder_, "variants.html0");
         source_ = core::ReadWholeFile(std::string(FC_IMPORT_TEST_DATA) + "/variants.fb2");
     }
     void TearDown() override {
@@ -121,15 +201,24 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         facts.LanguageCode = "ru";
         facts.DefaultGenre = "prose_classic";
         facts.DocumentId = "FC-1";
+        // The description as the window fills it: from the one the book kept.
+        fb2::FillRequest fill;
+        fill.KeptDescriptionPath = fb2::KeptDescriptionPath(bookFolder_, core::CurrentBookFile());
+        fill.Book = facts;
+        fill.BookWorkFolder = bookFolder_;
+        const fb2::FillResult filled = fb2::FillDescriptionFromBook(fill);
         fb2::PageRequest page;
-        page.Values = fb2::DescriptionFromBook(facts);
+        page.Values = filled.Loaded ? filled.Values : fb2::DescriptionFromBook(facts);
         fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
-        const std::string cover = core::JoinPath(bookFolder_, "Fb2toFcIm_1.jpg");
+        // The cover as the window takes it from the book.
+        std::string coverTag;
+        const std::string cover = bookdoc::CoverFromEditorFile(coverTag);
         fb2::MakeBookRequest request;
         request.FileNameText = "out";
         request.DescriptionText =
             fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(cover));
         request.CoverPath = cover;
+        request.CoverImgTag = coverTag;
         // Each case makes a book of its own: the one before goes first, so
         // that no question about replacing it comes up.
         if (!made_.empty()) std::filesystem::remove(core::ToFsPath(made_));
@@ -139,20 +228,25 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         return result.Outcome == fb2::MakeOutcome::Saved ? core::ReadWholeFile(result.OutputPath)
                                                          : "";
     }
+    // The file and the files of two round trips after it: each opened,
+    // saved as the editor saves it and made again.
+    std::vector<std::string> TwoRoundTrips(std::string fb2) {
+        std::vector<std::string> files{fb2};
+        for (int trip = 1; trip <= 2; ++trip) {
+            fb2::MakeOutcome outcome = fb2::MakeOutcome::WriteFailed;
+            fb2 = Export(AsTheEditorSavesIt(Import(fb2)), outcome);
+            EXPECT_EQ(outcome, fb2::MakeOutcome::Saved)
+                << "round trip " << trip << ": "
+                << (box_.Messages.empty() ? "" : box_.Messages.back());
+            if (fb2.empty()) break;
+            files.push_back(fb2);
+        }
+        return files;
+    }
     std::string made_;
     core::ScriptedMsgBox box_;
     std::string outFolder_, source_;
 };
-
-// The book as the editor saves it: through the gate every opened book
-// crosses, read into the document model and written back as the engine
-// writes it.
-std::string AsTheEditorSavesIt(std::string html0) {
-    textlib::CleanBookMarkup(html0);
-    html::Document document;
-    document.Load(html0);
-    return document.DocumentElement()->OuterHtmlBlankBreaks();
-}
 
 TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
     const std::vector<std::string> sourceWords = SectionWords(source_);
@@ -172,7 +266,7 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
         "<poem><title><p>Песня моря</p></title><stanza><v>Ветер высок,</v><v>Море широко\\.</v>"
         "</stanza><stanza><v>Волна бежит\\.</v></stanza></poem>",
         "<p>Кто там\\?</p><p>Может, распечатать\\?</p><p>Нет, не надо\\.</p>",
-        "<p>Слово Число</p><p>один два</p>",
+        "<table><tr><th>Слово</th><th>Число</th></tr><tr><td>один</td><td>два</td></tr></table>",
         "<p>Смотри <a l:href=\"http://example\\.org/sea\">сайт моря</a> и дальше\\.</p>",
         // A subtitle right after a title, in strong type.
         "</section><section><title><p>Глава вторая</p><empty-line/><p>Вечер</p></title>~"
@@ -213,6 +307,29 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
         EXPECT_EQ(Joined(SectionWords(made)), Joined(sourceWords));
     }
     EXPECT_TRUE(box_.Messages.empty()) << box_.Messages.front();
+}
+
+// A book of every element of the format, opened and made again twice: each
+// made file is one the schema accepts, with the source's words, elements and
+// nesting (the body's own title, a poem's epigraph, stanza titles, text
+// author and date, the table, code and strikethrough, a picture inside its
+// paragraph, the notes and the comments bodies), the annotation in the
+// description only and every link reaching its target.
+TEST_F(Fb2RoundTrip, EveryElementSurvivesTwoRoundTrips) {
+    const std::vector<std::string> files =
+        TwoRoundTrips(core::ReadWholeFile(std::string(FC_TEST_DATA) + "/elements.fb2"));
+    ASSERT_EQ(files.size(), 3u);
+    const std::string outline = Outline(files[0]);
+    const std::string words = Joined(BodyWords(files[0]));
+    for (size_t trip = 1; trip < files.size(); ++trip) {
+        SCOPED_TRACE("round trip " + std::to_string(trip));
+        EXPECT_EQ(SchemaFault(files[trip]), "");
+        EXPECT_EQ(Outline(files[trip]), outline);
+        EXPECT_EQ(Joined(BodyWords(files[trip])), words);
+        EXPECT_EQ(AnnotationWords(files[trip]), AnnotationWords(files[0]));
+        EXPECT_EQ(LinksWithoutTarget(files[trip]), std::vector<std::string>{});
+    }
+    EXPECT_EQ(Bodies(files[2]), Bodies(files[1]));
 }
 
 }  // namespace
