@@ -282,6 +282,7 @@ void DropRepeatedIds(std::string& text) {
 bool WellFormed(const std::string& text, MakeBookResult& result) {
     const xml::XmlParseError parsed = xml::ParseXmlDocument(text);
     if (parsed.Ok) return true;
+    // The parser names the first element where the text goes wrong.
     result.Outcome = MakeOutcome::Refused;
     result.Message =
         core::Msg("The book was not saved: the file made of it is not well-formed XML",
@@ -289,6 +290,32 @@ bool WellFormed(const std::string& text, MakeBookResult& result) {
         " (" + core::Msg("line ", "строка ") + std::to_string(parsed.Line) + ": " + parsed.Reason +
         ").";
     return false;
+}
+
+// A made file that the program's own schema does not take is not written
+// either: the message names the element where it fails.
+bool Valid(const std::string& text, const Fb2SchemaCheck& schema, MakeBookResult& result) {
+    const xml::XmlParseError fault = schema.Check(text);
+    if (fault.Ok) return true;
+    result.Outcome = MakeOutcome::Refused;
+    result.Message = core::Msg(
+                         "The book was not saved: the file made of it does not pass the "
+                         "program's VuviderBook schema",
+                         "Книга не записана: созданный из неё файл не проходит проверку по "
+                         "схеме VuviderBook программы") +
+                     " (" + SchemaFaultText(fault) + ").";
+    return false;
+}
+
+// The schema of the program folder; a folder without it checks the made
+// file's markup alone, which the error log tells.
+Fb2SchemaCheck ProgramSchema() {
+    const std::string& schema = core::Globals().Fb2SchemaFile;
+    Fb2SchemaCheck check(schema.empty() ? "" : core::ToFsPath(schema));
+    if (!check.Ready())
+        core::WriteErrorLog("VuviderBook export: the schema " + schema +
+                            " is missing; the made file was checked as XML only");
+    return check;
 }
 
 }  // namespace
@@ -473,11 +500,16 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     const std::string earlierFile = Fb2().LastFile;
     Fb2().LastFile.clear();
     std::string text = BuildFb2BookText(core::ReadWholeFile(core::CurrentBookFile()), request);
+    const Fb2SchemaCheck schema = ProgramSchema();
+    const std::vector<GenreChange> genres = MendUnknownGenres(text, schema);
     MakeBookResult result;
-    if (WellFormed(text, result)) result = Write(text, target, request.Zip);
+    if (WellFormed(text, result) && Valid(text, schema, result))
+        result = Write(text, target, request.Zip);
     result.ResetDashList = resetList;
+    result.GenreChanges = genres;
     if (result.Outcome == MakeOutcome::Saved) {
         PlaySavedSound();
+        if (!genres.empty()) core::MsgInfo(GenreChangesMessage(genres));
         pictures::TellLeftOutPictures(result.OutputPath);
     } else {
         Fb2().LastFile = earlierFile;

@@ -169,6 +169,8 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         Fb2BookFixture::SetUp();
         core::SetMsgBoxHost(&box_);
         textlib::TextLib().OwnDocumentCharset = "windows-1251";
+        // The export checks what it makes against the program's schema.
+        PlaceProgramSchema();
         outFolder_ = program_ / "out";
         core::Settings().Fb2OutputFolder = outFolder_;
         // The book file the import makes of "variants.fb2".

@@ -26,8 +26,12 @@ void KeepFirstError(void* context, xmlErrorPtr error) {
     first->Error.Column = error->int2;
 }
 
-// The parser's messages are taken from its context afterwards, not printed.
-void Silent(void*, xmlErrorPtr) {}
+// The parser's first error, which names where the text goes wrong (its
+// last one names only the root the text ends in); nothing is printed.
+void KeepFirstParserError(void* context, xmlErrorPtr error) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    if (parser != nullptr && parser->_private != nullptr) KeepFirstError(parser->_private, error);
+}
 
 bool IsUtf16Le(std::string_view data) {
     return data.size() >= 2 && static_cast<uint8_t>(data[0]) == 0xFF &&
@@ -89,12 +93,13 @@ XmlParseError ParseXmlDocument(std::string_view data, const std::string& schemaF
     FirstError first;
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (context == nullptr) return {false, -1, "out of memory", 0, 0, -1};
-    context->sax->serror = Silent;
+    context->_private = &first;
+    context->sax->serror = KeepFirstParserError;
     Owned<xmlDoc> doc(xmlCtxtReadMemory(context, data.data(), static_cast<int>(data.size()),
                                         nullptr, nullptr,
                                         XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
     if (doc == nullptr || !context->wellFormed)
-        KeepFirstError(&first, xmlCtxtGetLastError(context));
+        KeepFirstError(&first, xmlCtxtGetLastError(context));  // when none was told
     xmlFreeParserCtxt(context);
     bool ok = doc != nullptr && !first.Seen;
     if (ok && !schemaFsPath.empty()) ok = Validate(doc.get(), schemaFsPath, first);
