@@ -95,6 +95,7 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
         {"nosection.fb2", "Schema", false, ""},
         {"badgenre.fb2", "schema", false, ""},
         {"broken.fb2", "namespace", false, ""},
+        {"broken.fb2", "schema", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.mode);
@@ -126,9 +127,11 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
             // The verdict first, in a box the user closes: what is wrong, where, in
             // which book; then the book goes to the editor.
             ASSERT_EQ(reports.size(), 3u);
-            const std::string mode = core::LowerAnsi(c.mode);
-            EXPECT_EQ(reports[1].Text.rfind("validation failed\r\nError against " + mode + ". ", 0),
-                      0u)
+            // A book that is no XML is told as such in either mode.
+            const std::string verdict = std::string(c.fixture) == "broken.fb2"
+                                            ? "The book is not well-formed XML: "
+                                            : "Error against " + core::LowerAnsi(c.mode) + ". ";
+            EXPECT_EQ(reports[1].Text.rfind("validation failed\r\n" + verdict, 0), 0u)
                 << reports[1].Text;
             EXPECT_NE(reports[1].Text.find(" (line "), std::string::npos) << reports[1].Text;
             EXPECT_EQ(reports[1].Text.substr(reports[1].Text.rfind("\r\n") + 2), c.fixture);
