@@ -1,5 +1,6 @@
 #include "fb2/Fb2Heading.h"
 
+#include "bookdoc/Html0Dialect.h"
 #include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
@@ -117,6 +118,10 @@ void Fb2PrepareBookHeading(std::string& text) {
     TakeHeading(text, "<H2 id=BookAuthor", s.HeadingAuthor);
     TakeHeading(text, "<H2 id=BookTitle", s.HeadingTitle);
     TakeHeadAnnotation(text);
+    const size_t mark = text.find(bookdoc::Fb2BodyTitleMark);
+    s.HeadingsWereBodyTitle = mark != std::string::npos;
+    if (s.HeadingsWereBodyTitle)
+        text.erase(mark, std::string_view(bookdoc::Fb2BodyTitleMark).size());
 }
 
 }  // namespace fb2

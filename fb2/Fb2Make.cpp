@@ -277,6 +277,72 @@ void DropRepeatedIds(std::string& text) {
     text.swap(out);
 }
 
+// A link into the book whose target no element carries (a page of the
+// source's folder, an anchor that went) leads nowhere: its text stays, the
+// link goes.
+void DropLinksWithoutTarget(std::string& text) {
+    constexpr std::string_view Id = " id=\"", Href = "l:href=\"#";
+    std::set<std::string, std::less<>> ids;
+    for (size_t at = text.find(Id); at != std::string::npos; at = text.find(Id, at + 1)) {
+        const size_t end = text.find('"', at + Id.size());
+        if (end == std::string::npos) break;
+        ids.insert(text.substr(at + Id.size(), end - at - Id.size()));
+    }
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = text.find("<a "); at != std::string::npos; at = text.find("<a ", at + 1)) {
+        const size_t gt = text.find('>', at);
+        const size_t href = text.find(Href, at);
+        if (gt == std::string::npos || href == std::string::npos || href > gt) continue;
+        const size_t valueEnd = text.find('"', href + Href.size());
+        const std::string_view target(text.data() + href + Href.size(),
+                                      valueEnd - href - Href.size());
+        if (ids.find(target) != ids.end()) continue;
+        const size_t close = text.find("</a>", gt);
+        if (close == std::string::npos) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, copied, at - copied);
+        out.append(text, gt + 1, close - gt - 1);
+        copied = close + 4;
+        at = copied - 1;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
+// A paragraph that holds only blanks and no-break spaces is an empty line:
+// as such the file reads back.
+void EmptyParagraphsAsEmptyLines(std::string& text, bool utf8) {
+    const std::string_view nbsp = utf8 ? "\xC2\xA0" : "\xA0";
+    const auto blank = [&](std::string_view content) {
+        for (size_t i = 0; i < content.size();) {
+            if (content[i] == ' ') {
+                ++i;
+            } else if (content.substr(i, nbsp.size()) == nbsp) {
+                i += nbsp.size();
+            } else {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = text.find("<p>"); at != std::string::npos; at = text.find("<p>", at + 3)) {
+        const size_t close = text.find("</p>", at + 3);
+        if (close == std::string::npos) break;
+        if (!blank(std::string_view(text).substr(at + 3, close - at - 3))) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, copied, at - copied);
+        out += "<empty-line/>";
+        copied = close + 4;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
 // A made file that does not parse is not written: the message says where
 // the parser stopped.
 bool WellFormed(const std::string& text, MakeBookResult& result) {
@@ -465,6 +531,8 @@ std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
     // to the later anchors of an element.
     ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
     DropRepeatedIds(text);
+    DropLinksWithoutTarget(text);
+    EmptyParagraphsAsEmptyLines(text, Fb2OutputEncoding().SourceCodePage == winapi::Utf8CodePage);
     // The file holds no section of raw characters: their end mark is text.
     core::ReplaceAll(text, "]]>", "]]&gt;");
     Encode(text);

@@ -85,8 +85,8 @@ std::vector<std::string> WordsOf(const std::string& genre) {
 // besides what it must hold.
 std::string GenreProbe(const std::string& genre) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?><VuviderBook xmlns=\"" +
-           std::string(VuviderBookNamespace) +
-           "\"><description><title-info><genre>" + winapi::EscapeMarkup(genre) +
+           std::string(VuviderBookNamespace) + "\"><description><title-info><genre>" +
+           winapi::EscapeMarkup(genre) +
            "</genre><author/><book-title/></title-info></description><body><section/></body>"
            "</VuviderBook>";
 }
@@ -135,8 +135,8 @@ std::vector<GenreChange> MendUnknownGenres(std::string& file, const Fb2SchemaChe
     const size_t end = DescriptionEnd(file);
     std::string out;
     size_t done = 0;
-    for (auto it = std::sregex_iterator(file.begin(), file.begin() + static_cast<long>(end),
-                                        element);
+    for (auto it =
+             std::sregex_iterator(file.begin(), file.begin() + static_cast<long>(end), element);
          it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
         const std::string genre = core::TrimBlanks(m[2].str());
@@ -145,7 +145,8 @@ std::vector<GenreChange> MendUnknownGenres(std::string& file, const Fb2SchemaChe
         if (!schema.Accepts(nearest)) nearest.clear();
         changes.push_back({genre, nearest});
         out.append(file, done, static_cast<size_t>(m.position()) - done);
-        if (!nearest.empty()) out += "<genre" + m[1].str() + ">" + nearest + "</genre>" + m[3].str();
+        if (!nearest.empty())
+            out += "<genre" + m[1].str() + ">" + nearest + "</genre>" + m[3].str();
         done = static_cast<size_t>(m.position() + m.length());
     }
     if (changes.empty()) return changes;
@@ -159,15 +160,15 @@ std::string GenreChangesMessage(const std::vector<GenreChange>& changes) {
     for (const GenreChange& change : changes) {
         const std::string from = core::Utf8Text(change.From);
         if (!message.empty()) message += "\r\n";
-        message +=
-            change.To.empty()
-                ? core::Msg("The genre \"" + from + "\" is not one the schema knows: it was left out.",
-                            "Жанра \"" + from + "\" схема не знает: он не записан.")
-                : core::Msg("The genre \"" + from +
-                                "\" is not one the schema knows: the book has \"" + change.To +
-                                "\" in its place.",
-                            "Жанра \"" + from + "\" схема не знает: вместо него в книге \"" +
-                                change.To + "\".");
+        message += change.To.empty()
+                       ? core::Msg("The genre \"" + from +
+                                       "\" is not one the schema knows: it was left out.",
+                                   "Жанра \"" + from + "\" схема не знает: он не записан.")
+                       : core::Msg("The genre \"" + from +
+                                       "\" is not one the schema knows: the book has \"" +
+                                       change.To + "\" in its place.",
+                                   "Жанра \"" + from + "\" схема не знает: вместо него в книге \"" +
+                                       change.To + "\".");
     }
     return message;
 }

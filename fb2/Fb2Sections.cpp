@@ -374,10 +374,13 @@ void Fb2RemoveControlChars(std::string& text) {
 
 void Fb2AddBodyTitle(std::string& text) {
     Fb2State& s = Fb2();
-    // A body with a title of its own keeps it. The series line of the
-    // heading belongs to the description's sequence.
+    // A body with a title of its own keeps it; one of a book that keeps its
+    // sections has the headings' title only where an opened file had them as
+    // its title. The series line of the heading belongs to the description's
+    // sequence.
     std::string title;
-    if (s.BodyHead.find(KeptTitleOpen) == std::string::npos)
+    const bool headings = !s.HasSectionMarks || s.HeadingsWereBodyTitle;
+    if (headings && s.BodyHead.find(KeptTitleOpen) == std::string::npos)
         for (const std::string* part : {&s.HeadingAuthor, &s.HeadingTitle}) {
             if (part->empty()) continue;
             if (!title.empty()) title += EmptyLineTag;

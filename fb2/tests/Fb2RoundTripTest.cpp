@@ -27,6 +27,7 @@
 #include "fb2/Fb2Options.h"
 #include "fb2/Fb2State.h"
 #include "fb2/tests/Fb2Fixture.h"
+#include "fb2/tests/Fb2Outline.h"
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHooks.h"
 #include "importers/tests/BookWords.h"
@@ -46,28 +47,18 @@ class NotesCutter : public importers::IImportTextEditing {
     }
 };
 
-std::string Utf8Of(const std::string& fb2) {
-    if (fb2.find("encoding=\"utf-8\"") != std::string::npos) return fb2;
-    return winapi::SingleByteToUtf8(fb2, 1251);
-}
+using fb2test::AnnotationWords;
+using fb2test::Bodies;
+using fb2test::BodyWords;
+using fb2test::LinksWithoutTarget;
+using fb2test::OneLine;
+using fb2test::Outline;
+using fb2test::Utf8Of;
+using importers::testing::Joined;
 
 // The first fault the program's own schema finds, "" when it finds none.
 std::string SchemaFault(const std::string& fb2) {
-    xml::SchemaCache schemas;
-    if (!schemas.Add(fb2::VuviderBookNamespace, std::string(FC_KYR_SCHEMAS) + "/VuviderBook.xsd"))
-        return "schema: " + schemas.AddError().Reason;
-    xml::XmlDomDocument document;
-    document.SetSchemas(&schemas);
-    if (document.LoadXml(Utf8Of(fb2))) return "";
-    const xml::ParseError& error = document.GetParseError();
-    return "line " + std::to_string(error.Line) + ": " + error.Reason;
-}
-
-// The file on one line, in UTF-8.
-std::string OneLine(const std::string& fb2) {
-    std::string text = Utf8Of(fb2);
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
+    return fb2test::SchemaFault(fb2, std::string(FC_KYR_SCHEMAS) + "/VuviderBook.xsd");
 }
 
 // The words of the sections of every body (the main body's title, made from
@@ -83,74 +74,6 @@ std::vector<std::string> SectionWords(const std::string& fb2) {
                    "<subtitle>with [^<]* program</subtitle>(<subtitle>[^<]*</subtitle>){2}"),
         "");
     return importers::testing::WordsOf(core::RegExpReplace(text, "<[^>]*>", " ", true));
-}
-
-using importers::testing::Joined;
-
-// The bodies of the file on one line, without the export's credit lines.
-std::string Bodies(const std::string& fb2) {
-    std::string text = OneLine(fb2);
-    const size_t from = text.find("<body");
-    const size_t binary = text.find("<binary", from);
-    text = text.substr(
-        from, (binary == std::string::npos ? text.rfind("</VuviderBook>") : binary) - from);
-    return std::regex_replace(
-        text,
-        std::regex("(<empty-line/>)?<subtitle>This file was created</subtitle>"
-                   "<subtitle>with [^<]* program</subtitle>(<subtitle>[^<]*</subtitle>){2}"),
-        "");
-}
-
-// The elements of the bodies in their order and nesting, by name (a body
-// with its name too): an empty line, the ids and the targets do not count,
-// nor does a section that holds nothing.
-std::string Outline(const std::string& fb2) {
-    const std::string bodies = Bodies(fb2);
-    static const std::regex tag("<(/?)([a-z-]+)([^>]*?)(/?)>");
-    static const std::regex name("name=\"([^\"]*)\"");
-    std::string outline;
-    for (auto it = std::sregex_iterator(bodies.begin(), bodies.end(), tag);
-         it != std::sregex_iterator(); ++it) {
-        const std::smatch& m = *it;
-        if (m[2] == "empty-line") continue;
-        std::string piece = "<" + m[1].str() + m[2].str();
-        std::smatch named;
-        const std::string attributes = m[3].str();
-        if (m[2] == "body" && std::regex_search(attributes, named, name))
-            piece += " " + named[1].str();
-        outline += piece + m[4].str() + ">";
-    }
-    for (size_t size = 0; size != outline.size();) {
-        size = outline.size();
-        core::ReplaceAll(outline, "<section></section>", "");
-    }
-    return outline;
-}
-
-std::vector<std::string> BodyWords(const std::string& fb2) {
-    return importers::testing::WordsOf(core::RegExpReplace(Bodies(fb2), "<[^>]*>", " ", true));
-}
-
-// The words of the description's annotation.
-std::string AnnotationWords(const std::string& fb2) {
-    const std::string text = OneLine(fb2);
-    const size_t from = text.find("<annotation>");
-    const size_t to = text.find("</annotation>", from);
-    if (to == std::string::npos) return "";
-    return Joined(importers::testing::WordsOf(
-        core::RegExpReplace(text.substr(from, to - from), "<[^>]*>", " ", true)));
-}
-
-// The targets of the file's links inside it that no element carries.
-std::vector<std::string> LinksWithoutTarget(const std::string& fb2) {
-    const std::string text = OneLine(fb2);
-    static const std::regex link("l:href=\"#([^\"]*)\"");
-    std::vector<std::string> missing;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), link);
-         it != std::sregex_iterator(); ++it)
-        if (text.find(" id=\"" + (*it)[1].str() + "\"") == std::string::npos)
-            missing.push_back((*it)[1].str());
-    return missing;
 }
 
 // The book as the editor saves it: through the gate every opened book
