@@ -35,8 +35,8 @@ class Fb2RoundTrips : public MainwinTest, public ::testing::WithParamInterface<c
         // The export checks what it makes against the program's schema.
         const fs::path schemas = fs::path(core::ToFsPath(folder / "Kyr Dozevi")) / "Schemas";
         fs::create_directories(schemas);
-        for (const auto& file : fs::directory_iterator(fs::path(FC_PROGRAM_BUILD) / "Kyr Dozevi" /
-                                                       "Schemas"))
+        for (const auto& file :
+             fs::directory_iterator(fs::path(FC_PROGRAM_BUILD) / "Kyr Dozevi" / "Schemas"))
             fs::copy_file(file.path(), schemas / file.path().filename(),
                           fs::copy_options::overwrite_existing);
         schema_ = (schemas / "VuviderBook.xsd").string();
@@ -59,8 +59,7 @@ class Fb2RoundTrips : public MainwinTest, public ::testing::WithParamInterface<c
         const fb2::MakeBookResult made =
             MakeFb2TestBook({"Round Trip", "FC-RT", name, cover, coverTag});
         EXPECT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
-        return made.Outcome == fb2::MakeOutcome::Saved ? core::ReadWholeFile(made.OutputPath)
-                                                       : "";
+        return made.Outcome == fb2::MakeOutcome::Saved ? core::ReadWholeFile(made.OutputPath) : "";
     }
     std::string schema_;
 };
