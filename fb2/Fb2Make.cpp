@@ -343,33 +343,22 @@ void EmptyParagraphsAsEmptyLines(std::string& text, bool utf8) {
     text.swap(out);
 }
 
-// A made file that does not parse is not written: the message says where
-// the parser stopped.
-bool WellFormed(const std::string& text, MakeBookResult& result) {
-    const xml::XmlParseError parsed = xml::ParseXmlDocument(text);
-    if (parsed.Ok) return true;
-    // The parser names the first element where the text goes wrong.
-    result.Outcome = MakeOutcome::Refused;
-    result.Message =
-        core::Msg("The book was not saved: the file made of it is not well-formed XML",
-                  "Книга не записана: созданный из неё файл не является правильным XML") +
-        " (" + core::Msg("line ", "строка ") + std::to_string(parsed.Line) + ": " + parsed.Reason +
-        ").";
-    return false;
-}
-
-// A made file that the program's own schema does not take is not written
-// either: the message names the element where it fails.
-bool Valid(const std::string& text, const Fb2SchemaCheck& schema, MakeBookResult& result) {
+// A made file that does not parse, or that the program's own schema does
+// not take, is not written: the message names the element and the line
+// where it fails. One reading of the file checks both.
+bool Sound(const std::string& text, const Fb2SchemaCheck& schema, MakeBookResult& result) {
     const xml::XmlParseError fault = schema.Check(text);
     if (fault.Ok) return true;
     result.Outcome = MakeOutcome::Refused;
-    result.Message = core::Msg(
-                         "The book was not saved: the file made of it does not pass the "
+    result.Message =
+        (fault.NotWellFormed
+             ? core::Msg("The book was not saved: the file made of it is not well-formed XML",
+                         "Книга не записана: созданный из неё файл не является правильным XML")
+             : core::Msg("The book was not saved: the file made of it does not pass the "
                          "program's VuviderBook schema",
                          "Книга не записана: созданный из неё файл не проходит проверку по "
-                         "схеме VuviderBook программы") +
-                     " (" + SchemaFaultText(fault) + ").";
+                         "схеме VuviderBook программы")) +
+        " (" + SchemaFaultText(fault) + ").";
     return false;
 }
 
@@ -571,8 +560,7 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     const Fb2SchemaCheck schema = ProgramSchema();
     const std::vector<GenreChange> genres = MendUnknownGenres(text, schema);
     MakeBookResult result;
-    if (WellFormed(text, result) && Valid(text, schema, result))
-        result = Write(text, target, request.Zip);
+    if (Sound(text, schema, result)) result = Write(text, target, request.Zip);
     result.ResetDashList = resetList;
     result.GenreChanges = genres;
     if (result.Outcome == MakeOutcome::Saved) {

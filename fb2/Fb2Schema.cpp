@@ -108,12 +108,7 @@ bool Fb2SchemaCheck::Accepts(const std::string& genre) const {
 }
 
 xml::XmlParseError Fb2SchemaCheck::Check(const std::string& file) const {
-    if (!ready_) {
-        xml::XmlParseError none;
-        none.Ok = true;
-        return none;
-    }
-    return xml::ParseXmlDocument(file, path_);
+    return xml::CheckXmlDocument(file, ready_ ? path_ : "");
 }
 
 std::string NearestKnownGenre(const std::string& genre) {

@@ -22,8 +22,9 @@ class Fb2SchemaCheck {
     bool Ready() const { return ready_; }
     // The schema takes the code as the genre of a description.
     bool Accepts(const std::string& genre) const;
-    // The file's first fault against the schema (its bytes as written, in
-    // the encoding its declaration names); Ok when it has none.
+    // The file's first fault, as XML and against the schema (its bytes as
+    // written, in the encoding its declaration names); Ok when it has none.
+    // Without a schema the file is checked as XML.
     xml::XmlParseError Check(const std::string& file) const;
 
   private:
