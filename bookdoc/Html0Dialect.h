@@ -32,10 +32,9 @@ inline constexpr const char* ReverseAnchorPrefix = "FcRev_";
 // block. The editor writes the value bare when it is a simple one.
 inline constexpr const char* Fb2BodyMarkStart = "<SPAN id=FbBody";
 inline constexpr const char* Fb2BodyMarkOpen = "<SPAN id=FbBody title=\"";
-// Where an opened VuviderBook's body title stood that repeated the book's
-// author and title, which the headings show: the VuviderBook export writes
-// the body title of the headings again for it.
-inline constexpr const char* Fb2BodyTitleMark = "<SPAN id=FbBodyTitle></SPAN>";
+// An opened VuviderBook whose body had no title: the VuviderBook export
+// writes it none of the headings either.
+inline constexpr const char* Fb2NoBodyTitleMark = "<SPAN id=FbNoBodyTitle></SPAN>";
 inline constexpr const char* CrLf = "\r\n";
 // The signature sentence of the block the program appends to every book.
 inline constexpr const char* SignatureSentence = "This file was created with Foliocrafter program";

@@ -118,10 +118,9 @@ void Fb2PrepareBookHeading(std::string& text) {
     TakeHeading(text, "<H2 id=BookAuthor", s.HeadingAuthor);
     TakeHeading(text, "<H2 id=BookTitle", s.HeadingTitle);
     TakeHeadAnnotation(text);
-    const size_t mark = text.find(bookdoc::Fb2BodyTitleMark);
-    s.HeadingsWereBodyTitle = mark != std::string::npos;
-    if (s.HeadingsWereBodyTitle)
-        text.erase(mark, std::string_view(bookdoc::Fb2BodyTitleMark).size());
+    const size_t mark = text.find(bookdoc::Fb2NoBodyTitleMark);
+    s.NoBodyTitle = mark != std::string::npos;
+    if (s.NoBodyTitle) text.erase(mark, std::string_view(bookdoc::Fb2NoBodyTitleMark).size());
 }
 
 }  // namespace fb2

@@ -295,6 +295,7 @@ void DropLinksWithoutTarget(std::string& text) {
         const size_t href = text.find(Href, at);
         if (gt == std::string::npos || href == std::string::npos || href > gt) continue;
         const size_t valueEnd = text.find('"', href + Href.size());
+        if (valueEnd == std::string::npos || valueEnd > gt) continue;
         const std::string_view target(text.data() + href + Href.size(),
                                       valueEnd - href - Href.size());
         if (ids.find(target) != ids.end()) continue;

@@ -88,6 +88,26 @@ size_t ElementAt(const std::string& text, size_t at, const std::string& name) {
     return end == std::string::npos ? end : end + close.size();
 }
 
+// Where the epigraphs (and the empty lines among them) that open the text
+// end.
+size_t EpigraphsEnd(const std::string& text) {
+    size_t at = SkipBlanks(text, 0);
+    for (;;) {
+        if (text.compare(at, sizeof EmptyLineTag - 1, EmptyLineTag) == 0) {
+            at = SkipBlanks(text, at + sizeof EmptyLineTag - 1);
+            continue;
+        }
+        const size_t end = ElementAt(text, at, "epigraph");
+        if (end == std::string::npos) return at;
+        at = SkipBlanks(text, end);
+    }
+}
+
+bool IsBlankOrEmptyLines(std::string text) {
+    core::ReplaceAll(text, EmptyLineTag, "");
+    return core::TrimBlanks(text).empty();
+}
+
 // The body's own title and epigraphs before its first section (a picture
 // before them stays), cut out of the text in the forms the passes leave.
 void CutBodyHead(std::string& text) {
@@ -374,13 +394,11 @@ void Fb2RemoveControlChars(std::string& text) {
 
 void Fb2AddBodyTitle(std::string& text) {
     Fb2State& s = Fb2();
-    // A body with a title of its own keeps it; one of a book that keeps its
-    // sections has the headings' title only where an opened file had them as
-    // its title. The series line of the heading belongs to the description's
-    // sequence.
+    // A body with a title of its own keeps it, and one of an opened file that
+    // had none gets none. The series line of the heading belongs to the
+    // description's sequence.
     std::string title;
-    const bool headings = !s.HasSectionMarks || s.HeadingsWereBodyTitle;
-    if (headings && s.BodyHead.find(KeptTitleOpen) == std::string::npos)
+    if (!s.NoBodyTitle && s.BodyHead.find(KeptTitleOpen) == std::string::npos)
         for (const std::string* part : {&s.HeadingAuthor, &s.HeadingTitle}) {
             if (part->empty()) continue;
             if (!title.empty()) title += EmptyLineTag;
@@ -421,10 +439,18 @@ void Fb2SplitSectionsAtEpigraphs(std::string& text) {
         if (section == std::string::npos) break;
         std::string chunk = text.substr(after, section - after);
         if (chunk.find(SectionClose) == std::string::npos) {
-            if (chunk.find(titleEnd) == std::string::npos)
-                chunk = SectionOpen + chunk + SectionClose;
-            core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
-            core::ReplaceAll(chunk, "</epigraph>", "</epigraph><empty-line/></section><section>");
+            // The epigraphs right after the title are the section's own; what
+            // stands after them before the nested section is content.
+            const size_t own = EpigraphsEnd(chunk);
+            std::string rest = chunk.substr(own);
+            if (!IsBlankOrEmptyLines(rest)) {
+                if (rest.find(titleEnd) == std::string::npos)
+                    rest = SectionOpen + rest + SectionClose;
+                core::ReplaceAll(rest, "<epigraph", "</section><section><epigraph");
+                core::ReplaceAll(rest, "</epigraph>",
+                                 "</epigraph><empty-line/></section><section>");
+                chunk = chunk.substr(0, own) + rest;
+            }
         } else {
             core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
         }

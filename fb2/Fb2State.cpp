@@ -36,7 +36,7 @@ void ResetFb2Export() {
     s.HeadingSubtitle.clear();
     s.BodyTitle.clear();
     s.BodyHead.clear();
-    s.HeadingsWereBodyTitle = false;
+    s.NoBodyTitle = false;
     s.HasSectionMarks = false;
 }
 

@@ -35,10 +35,9 @@ struct Fb2State {
     // the book's sections; the body title is built only for a body without
     // its own.
     std::string BodyHead;
-    // The book marks where an opened VuviderBook's body title repeated its
-    // headings: a book that keeps its sections gets the headings' body title
-    // only then.
-    bool HeadingsWereBodyTitle = false;
+    // The book is an opened VuviderBook whose body had no title: it gets
+    // none of the headings either.
+    bool NoBodyTitle = false;
     // The book text holds the section editor's marks.
     bool HasSectionMarks = false;
 

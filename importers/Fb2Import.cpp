@@ -5,7 +5,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "bookdoc/Html0Dialect.h"
 #include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -295,14 +294,10 @@ void RemoveRepeatedBookTitle(std::string& text, const std::string& author,
     if (core::TrimBlanks(TitleText(element)).empty()) return;
     int32_t paragraphs = core::CountOccurrencesByInStr(element, "</p>", true);
     if (paragraphs == 0) return;
-    // The headings show what goes; the mark keeps its place for the export.
-    const auto removeTitle = [&text](size_t at, size_t size) {
-        text.replace(at, size, bookdoc::Fb2BodyTitleMark);
-    };
     if (paragraphs == 1) {
         std::string plain = Lower(TitleText(element));
         if (plain != a && plain != t) return;
-        removeTitle(start, length);
+        text.erase(start, length);
         if (!firstTitle(start, length)) return;
         plain = Lower(TitleText(text.substr(start, length)));
         if (plain == a || plain == t) text.erase(start, length);
@@ -320,7 +315,7 @@ void RemoveRepeatedBookTitle(std::string& text, const std::string& author,
     const bool onlyHead = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
         return part.empty() || part == a || part == t;
     });
-    if (repeats && onlyHead) removeTitle(start, length);
+    if (repeats && onlyHead) text.erase(start, length);
 }
 
 }  // namespace importers

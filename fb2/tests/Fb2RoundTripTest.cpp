@@ -241,20 +241,24 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
 // paragraph, the notes and the comments bodies), the annotation in the
 // description only and every link reaching its target.
 TEST_F(Fb2RoundTrip, EveryElementSurvivesTwoRoundTrips) {
-    const std::vector<std::string> files =
-        TwoRoundTrips(core::ReadWholeFile(std::string(FC_TEST_DATA) + "/elements.fb2"));
-    ASSERT_EQ(files.size(), 3u);
-    const std::string outline = Outline(files[0]);
-    const std::string words = Joined(BodyWords(files[0]));
-    for (size_t trip = 1; trip < files.size(); ++trip) {
-        SCOPED_TRACE("round trip " + std::to_string(trip));
-        EXPECT_EQ(SchemaFault(files[trip]), "");
-        EXPECT_EQ(Outline(files[trip]), outline);
-        EXPECT_EQ(Joined(BodyWords(files[trip])), words);
-        EXPECT_EQ(AnnotationWords(files[trip]), AnnotationWords(files[0]));
-        EXPECT_EQ(LinksWithoutTarget(files[trip]), std::vector<std::string>{});
+    for (const bool library : {false, true}) {
+        SCOPED_TRACE(library ? "library road" : "normal road");
+        core::Settings().Fb2BookForLibrary = static_cast<core::SettingsFlag>(library ? 1 : 0);
+        const std::vector<std::string> files =
+            TwoRoundTrips(core::ReadWholeFile(std::string(FC_TEST_DATA) + "/elements.fb2"));
+        ASSERT_EQ(files.size(), 3u);
+        const std::string outline = Outline(files[0]);
+        const std::string words = Joined(BodyWords(files[0]));
+        for (size_t trip = 1; trip < files.size(); ++trip) {
+            SCOPED_TRACE("round trip " + std::to_string(trip));
+            EXPECT_EQ(SchemaFault(files[trip]), "");
+            EXPECT_EQ(Outline(files[trip]), outline);
+            EXPECT_EQ(Joined(BodyWords(files[trip])), words);
+            EXPECT_EQ(AnnotationWords(files[trip]), AnnotationWords(files[0]));
+            EXPECT_EQ(LinksWithoutTarget(files[trip]), std::vector<std::string>{});
+        }
+        EXPECT_EQ(Bodies(files[2]), Bodies(files[1]));
     }
-    EXPECT_EQ(Bodies(files[2]), Bodies(files[1]));
 }
 
 }  // namespace

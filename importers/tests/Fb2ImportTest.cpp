@@ -177,15 +177,12 @@ TEST(Fb2RepeatedTitle, FirstTitleRepeatingTheBookGoes) {
     struct Case {
         std::string text, expected;
     };
-    // Where the title stood, a mark tells the export that the headings were
-    // the body's title.
-    const std::string mark = bookdoc::Fb2BodyTitleMark;
     const Case cases[] = {
-        {"<title><p>The Book</p></title><p>x</p>", mark + "<p>x</p>"},
+        {"<title><p>The Book</p></title><p>x</p>", "<p>x</p>"},
         // The author's line, then the book title: removed as a whole.
-        {"<title><p>Ann Lee</p><p>The Book</p></title><p>x</p>", mark + "<p>x</p>"},
+        {"<title><p>Ann Lee</p><p>The Book</p></title><p>x</p>", "<p>x</p>"},
         // One repeated title, then the second one repeating the other value.
-        {"<title><p>Ann Lee</p></title><title><p>the book</p></title><p>x</p>", mark + "<p>x</p>"},
+        {"<title><p>Ann Lee</p></title><title><p>the book</p></title><p>x</p>", "<p>x</p>"},
         // A line of its own keeps the title: its words would go with it.
         {"<title><p>Ann Lee</p><p>The Book</p><p>(a story)</p></title>",
          "<title><p>Ann Lee</p><p>The Book</p><p>(a story)</p></title>"},

@@ -67,23 +67,31 @@ class Fb2RoundTrips : public MainwinTest, public ::testing::WithParamInterface<c
 TEST_P(Fb2RoundTrips, TwoRoundTripsKeepTheBookWhole) {
     const fs::path book = fs::path(FC_CORPUS_DIR) / GetParam();
     if (!fs::exists(book)) GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-    std::vector<std::string> files{OpenAndMake(core::FromFsPath(book.string()), "corpus")};
-    ASSERT_FALSE(files[0].empty());
-    for (int trip = 1; trip <= 2; ++trip) {
-        const std::string previous = folder / ("trip" + std::to_string(trip - 1) + ".fb2");
-        core::WriteWholeFile(previous, files.back());
-        files.push_back(OpenAndMake(previous, "trip" + std::to_string(trip)));
-        ASSERT_FALSE(files.back().empty()) << "round trip " << trip;
-    }
-    const std::string outline = fb2test::Outline(files[0]);
-    const std::string words = fb2test::Joined(fb2test::BodyWords(files[0]));
-    ASSERT_GT(words.size(), 1000u);
-    for (size_t trip = 0; trip < files.size(); ++trip) {
-        SCOPED_TRACE("round trip " + std::to_string(trip));
-        EXPECT_EQ(fb2test::SchemaFault(files[trip], schema_), "");
-        EXPECT_EQ(fb2test::Outline(files[trip]), outline);
-        EXPECT_EQ(fb2test::Joined(fb2test::BodyWords(files[trip])), words);
-        EXPECT_EQ(fb2test::LinksWithoutTarget(files[trip]), std::vector<std::string>{});
+    // Both roads of the export: the normal one and "book for library".
+    for (const int library : {0, 1}) {
+        SCOPED_TRACE(library ? "library road" : "normal road");
+        core::Settings().Fb2BookForLibrary = static_cast<core::SettingsFlag>(library);
+        const std::string road = std::to_string(library);
+        std::vector<std::string> files{
+            OpenAndMake(core::FromFsPath(book.string()), "corpus" + road)};
+        ASSERT_FALSE(files[0].empty());
+        for (int trip = 1; trip <= 2; ++trip) {
+            const std::string previous =
+                folder / ("trip" + road + std::to_string(trip - 1) + ".fb2");
+            core::WriteWholeFile(previous, files.back());
+            files.push_back(OpenAndMake(previous, "trip" + road + std::to_string(trip)));
+            ASSERT_FALSE(files.back().empty()) << "round trip " << trip;
+        }
+        const std::string outline = fb2test::Outline(files[0]);
+        const std::string words = fb2test::Joined(fb2test::BodyWords(files[0]));
+        ASSERT_GT(words.size(), 1000u);
+        for (size_t trip = 0; trip < files.size(); ++trip) {
+            SCOPED_TRACE("round trip " + std::to_string(trip));
+            EXPECT_EQ(fb2test::SchemaFault(files[trip], schema_), "");
+            EXPECT_EQ(fb2test::Outline(files[trip]), outline);
+            EXPECT_EQ(fb2test::Joined(fb2test::BodyWords(files[trip])), words);
+            EXPECT_EQ(fb2test::LinksWithoutTarget(files[trip]), std::vector<std::string>{});
+        }
     }
 }
 
