@@ -158,8 +158,10 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // again when the capitals lines right under a title on its title
         // page, its dedication and its publisher's list, the play's
         // "CHARACTERS", became subtitles and the printer's town under his
-        // name a line of the text.)
-        {"colonel.htm", "81739decf64a2cb1", "b91b2a965913d0b6", "a76dd3dcfb8ce9b9",
+        // name a line of the text. Its .fb2 hash changed when its links to
+        // the music files beside the page, which lead to nothing in the
+        // book, kept only their text.)
+        {"colonel.htm", "81739decf64a2cb1", "b91b2a965913d0b6", "5fcf280d33a7aeb3",
          "1d89f1549fc8ae8b"},
     };
     for (const Golden& g : books) {
