@@ -3,10 +3,12 @@
 // records) and 400 anchor pairs that the library road redirects per MB: the
 // growth printed at the end should stay near 5, and the book's MB/s at least 20,
 // beside the plain pass over the same book (bench/PlainPass.h), and its peak
-// memory beside the book's size.
+// memory beside the book's size. The make checks its file against the
+// program folder's schema, as the program's does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "bench/Fb2Bench.h"
@@ -21,7 +23,9 @@
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
 #include "core/TempProgramFolder.h"
+#include "fb2/Fb2DescriptionWriter.h"
 #include "fb2/Fb2Make.h"
+#include "fb2/Fb2Page.h"
 #include "fb2/Fb2Services.h"
 #include "fb2/Fb2State.h"
 #include "textlib/HtmlTextState.h"
@@ -68,11 +72,37 @@ std::string MakeBook(int megabytes) {
     return book + "</BODY></HTML>";
 }
 
+// The prologue the window writes for a book of a test author.
+std::string Description() {
+    fb2::BookFacts facts;
+    facts.Title = "Generated";
+    facts.Authors = {{"Test", "", "Writer"}};
+    facts.LanguageCode = "en";
+    facts.DefaultGenre = "adventure";
+    facts.DocumentId = "FC-B";
+    fb2::PageRequest page;
+    page.Values = fb2::DescriptionFromBook(facts);
+    fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
+    return fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(""));
+}
+
 fb2::MakeBookRequest Request(fb2bench::CountingEncoder& encoder) {
     fb2::MakeBookRequest request;
     request.FileNameText = "generated";
+    request.DescriptionText = Description();
     request.Encoder = &encoder;
     return request;
+}
+
+// The schema of the program folder, which the make checks its file against.
+void PlaceProgramSchema(const core::TempProgramFolder& program) {
+    namespace fs = std::filesystem;
+    const fs::path schemas = fs::path(core::ToFsPath(program / "Kyr Dozevi")) / "Schemas";
+    fs::create_directories(schemas);
+    for (const auto& file :
+         fs::directory_iterator(fs::path(FC_SOURCE_DIR) / "resources" / "Kyr Dozevi" / "Schemas"))
+        fs::copy_file(file.path(), schemas / file.path().filename(),
+                      fs::copy_options::overwrite_existing);
 }
 
 void BM_MakeFb2Book(benchmark::State& state) {
@@ -80,6 +110,7 @@ void BM_MakeFb2Book(benchmark::State& state) {
     core::TempProgramFolder program;
     core::InitGlobalDefinitions();
     fb2::RegisterFb2Services();
+    PlaceProgramSchema(program);
     const std::string folder = program / "book";
     core::MakeDir(folder);
     core::Session().BookFolder = folder;
@@ -92,19 +123,22 @@ void BM_MakeFb2Book(benchmark::State& state) {
     // The book stays in memory for the plain passes: the peak counts only
     // what the make takes above it.
     plainpass::Beside beside(state, book);
+    // Each make writes its file anew: one there already would be kept.
+    const std::string made = core::JoinPath(program / "out", "generated.fb2");
     for (auto _ : state) {
         fb2bench::CountingEncoder encoder;
         fb2::MakeBookRequest request = Request(encoder);
+        core::DeleteFiles(made);
         beside.Time("make book", mb, [&] { fb2::MakeFb2Book(request); });
         state.counters["pictures"] = encoder.count;
         state.counters["redirects"] = static_cast<double>(fb2::Fb2().LinkRedirectFrom.size());
-        state.counters["notes"] = core::CountSubstring(
-            core::ReadWholeFile(core::JoinPath(program / "out", "generated.fb2")),
-            "<section id=\"n", true);
+        state.counters["notes"] =
+            core::CountSubstring(core::ReadWholeFile(made), "<section id=\"n", true);
     }
     // The peak in a make of its own after the timed ones.
     fb2bench::CountingEncoder encoder;
     fb2::MakeBookRequest request = Request(encoder);
+    core::DeleteFiles(made);
     const double peak = static_cast<double>(peakmemory::PeakOf([&] { fb2::MakeFb2Book(request); }));
     state.counters["peak_MB"] = peak / 1e6;
     state.counters["peak/book"] = peak / static_cast<double>(book.size());

@@ -27,6 +27,14 @@ inline constexpr const char* LastParagraphMarkup =
 inline constexpr const char* ShortLastParagraphMarkup =
     "<DIV id=LastPar align=justify>&nbsp;</DIV>";
 inline constexpr const char* ReverseAnchorPrefix = "FcRev_";
+// Where a VuviderBook's further body of its own name (its comments) starts:
+// an empty span whose title is the body's name, before that body's notes
+// block. The editor writes the value bare when it is a simple one.
+inline constexpr const char* Fb2BodyMarkStart = "<SPAN id=FbBody";
+inline constexpr const char* Fb2BodyMarkOpen = "<SPAN id=FbBody title=\"";
+// An opened VuviderBook whose body had no title: the VuviderBook export
+// writes it none of the headings either.
+inline constexpr const char* Fb2NoBodyTitleMark = "<SPAN id=FbNoBodyTitle></SPAN>";
 inline constexpr const char* CrLf = "\r\n";
 // The signature sentence of the block the program appends to every book.
 inline constexpr const char* SignatureSentence = "This file was created with Foliocrafter program";

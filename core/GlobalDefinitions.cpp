@@ -320,6 +320,8 @@ void SetFoldersAndFiles(GlobalDefinitions& g, bool firstRun) {
     g.TreePlusPicture = "plus.gif";
     g.TreeMinusPicture = "minus.gif";
     g.Fb2GenreSchemaFile = at("VuviderBookGenres.xsd");
+    // The schema Kyr validates with, which every made VuviderBook file passes.
+    g.Fb2SchemaFile = at("Kyr Dozevi\\Schemas\\VuviderBook.xsd");
     g.Fb2UserGenreFile = at("fb2UserGentre.dat");
     g.HiebookToolsFolder = at("HiTools");
     g.LitCoverTmpFolder = at("LitCovTmp");

@@ -648,11 +648,23 @@ void FranklinReplaceDashes(std::string& html) {
 void CutCreatedWithSubtitle(std::string& fb2) {
     const size_t p = FindText(fb2, "<subtitle>This file was created");
     if (p == 0) return;
-    const bool inSection = FindText(fb2, "</section>", p) > 0;
     // The bodies after the credit's own (the notes) stay.
     const size_t bodyEnd = fb2.find("</body>", p - 1);
+    const size_t end = bodyEnd == std::string::npos ? fb2.size() : bodyEnd;
+    // Every section the credit stands in still ends, however deep it lies.
+    std::string closing;
+    for (size_t at = fb2.find("</section>", p - 1); at < end; at = fb2.find("</section>", at + 1))
+        closing += "</section>";
+    // The empty line that the writer puts before its credit goes with it.
+    size_t from = p - 1;
+    while (from > 0 && (fb2[from - 1] == ' ' || fb2[from - 1] == '\r' || fb2[from - 1] == '\n'))
+        --from;
+    constexpr std::string_view EmptyLine = "<empty-line/>";
+    if (from >= EmptyLine.size() &&
+        std::string_view(fb2).substr(from - EmptyLine.size(), EmptyLine.size()) == EmptyLine)
+        from -= EmptyLine.size();
     const std::string rest = bodyEnd == std::string::npos ? "" : fb2.substr(bodyEnd + 7);
-    fb2 = fb2.substr(0, p - 1) + (inSection ? "</section></body>" : "</body>") + rest;
+    fb2 = fb2.substr(0, from) + closing + "</body>" + rest;
 }
 
 void RemoveEmptyJustifiedDivs(std::string& html) {

@@ -66,6 +66,16 @@ void MarkInlineFormatting(std::string& text) {
                    {"</SUB>", "&LT;/sub&GT;"},
                    {"<U>", "&LT;strikethrough&GT;"},
                    {"</U>", "&LT;/strikethrough&GT;"},
+                   {"<S>", "&LT;strikethrough&GT;"},
+                   {"</S>", "&LT;/strikethrough&GT;"},
+                   {"<STRIKE>", "&LT;strikethrough&GT;"},
+                   {"</STRIKE>", "&LT;/strikethrough&GT;"},
+                   {"<DEL>", "&LT;strikethrough&GT;"},
+                   {"</DEL>", "&LT;/strikethrough&GT;"},
+                   {"<CODE>", "&LT;code&GT;"},
+                   {"</CODE>", "&LT;/code&GT;"},
+                   {"<code>", "&LT;code&GT;"},
+                   {"</code>", "&LT;/code&GT;"},
                    {"<B>", StrongOpen},
                    {"<STRONG>", StrongOpen},
                    {"</B>", StrongClose},
@@ -271,6 +281,8 @@ void BodyWalk::Tag(size_t at, size_t tagEnd) {
     const std::string tag = Text.substr(at, tagEnd - at + 1);
     if (IsStructureSpan(tag)) {
         Span(at, tag);
+    } else if (tag == "<TABLE>") {
+        Write(ReadElement(at, "<TABLE", "</TABLE>"), "table");
     } else if (tag == "<p>") {
         Paragraph(at);
     } else {

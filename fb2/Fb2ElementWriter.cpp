@@ -207,50 +207,253 @@ std::string HeadingLine(std::string line) {
     return SqueezedTrimmed(line);
 }
 
-void WriteVerse(std::string& text, std::string& out) {
-    editops::Fb2CiteWork work{""};
-    std::string title;  // the poem's own title, before its first line
-    bool verses = false, lastTitled = false;
-    const std::vector<std::string> lines = SplitLines(text, EmptyLineMarks);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string& raw = lines[i];
-        const bool textAuthor = raw.find(TextAuthorSpan) != std::string::npos;
-        std::string line = SqueezedTrimmed(Balanced(StripTags(raw)));
-        const bool titled = raw.find(TitleSpan) != std::string::npos;
-        if (line.empty()) {
-            if (i > 0 && i + 1 < lines.size()) work.CiteMarkup += "</stanza><stanza>";
-        } else if (titled && !verses) {
-            title += "<p>" + HeadingLine(line) + "</p>";
-        } else if (titled) {
-            // A title among the lines heads the stanza that follows.
-            if (!lastTitled) work.CiteMarkup += std::string("</stanza><stanza>") + PoemTitleOpen;
-            work.CiteMarkup += "<p>" + HeadingLine(line) + "</p>";
-        } else if (raw.find(SubtitleSpan) != std::string::npos) {
-            work.CiteMarkup += "</stanza><subtitle>" + HeadingLine(line) + "</subtitle><stanza>";
-        } else {
-            if (lastTitled) work.CiteMarkup += PoemTitleClose;
-            AddLine(work, line, textAuthor, "v");
-            verses = verses || !textAuthor;
+// The kinds of the spans a poem holds, by their start tags.
+enum class PoemPart { Title, StanzaTitle, Subtitle, Epigraph, TextAuthor, Date, Lines };
+
+PoemPart PartOf(std::string_view startTag) {
+    static const std::pair<std::string_view, PoemPart> parts[] = {
+        {"<SPAN id=title class=stanza>", PoemPart::StanzaTitle},
+        {"<SPAN id=title>", PoemPart::Title},
+        {"<SPAN id=subtitle>", PoemPart::Subtitle},
+        {"<SPAN id=epigraph>", PoemPart::Epigraph},
+        {"<SPAN id=txtaut class=date>", PoemPart::Date},
+        {"<SPAN id=txtaut>", PoemPart::TextAuthor}};
+    for (const auto& [tag, part] : parts)
+        if (startTag == tag) return part;
+    return PoemPart::Lines;
+}
+
+// A poem's parts in the order the format gives them: its title, epigraphs,
+// stanzas (each with its own title) and subtitles, text authors and date.
+class PoemBuilder {
+  public:
+    void Title(const std::string& line, bool stanza) {
+        if (!stanza && Untouched() && epigraphs_.empty()) {
+            title_ += "<p>" + line + "</p>";
+            return;
         }
-        lastTitled = titled && verses && !line.empty();
+        // A title among the lines heads the stanza that follows.
+        CloseStanza();
+        stanzaTitle_ += "<p>" + line + "</p>";
     }
-    if (lastTitled) work.CiteMarkup += PoemTitleClose;
-    std::string& poem = work.CiteMarkup;
-    core::ReplaceAll(poem, "<stanza></stanza>", "");
-    if (poem.empty()) {
+    void Subtitle(const std::string& line) {
+        CloseStanza();
+        PendingTitleAsSubtitles();
+        body_ += "<subtitle>" + line + "</subtitle>";
+    }
+    void Epigraph(std::string markup) {
+        if (!Untouched() || markup.empty()) {
+            // After the stanzas an epigraph has no place: its lines are verses.
+            for (const std::string& line : SplitLines(markup, ""))
+                if (const std::string text = SqueezedTrimmed(Balanced(StripTags(line)));
+                    !text.empty())
+                    Verse(text);
+            return;
+        }
+        epigraphs_ += markup;
+    }
+    void Verse(const std::string& line) {
+        editops::Fb2CiteWork work{""};
+        AddLine(work, line, false, "v");
+        stanza_ += work.CiteMarkup;
+    }
+    void Break() { CloseStanza(); }
+    void TextAuthor(const std::string& line) {
+        editops::Fb2CiteWork work{""};
+        work.TextAuthorId = id_;
+        AddLine(work, line, true, "p");
+        id_ = work.TextAuthorId;
+        authors_ += work.TextAuthorMarkup;
+    }
+    void Date(const std::string& line) {
+        if (date_.empty()) date_ = "<date>" + line + "</date>";
+    }
+    // The poem, or "" when it holds no verse; its other parts then stand
+    // as subtitles.
+    std::string Finish(std::string& loose) {
+        CloseStanza();
+        PendingTitleAsSubtitles();
+        if (body_.find("<stanza>") == std::string::npos) {
+            loose = Subtitles(title_) + body_;
+            return "";
+        }
+        std::string poem = WithId("<poem", id_);
+        if (!title_.empty()) poem += KeptTitleOpen + title_ + KeptTitleClose;
+        core::ReplaceAll(epigraphs_, "<epigraph", KeptEpigraphOpen);
+        core::ReplaceAll(epigraphs_, "</epigraph>", KeptEpigraphClose);
+        return poem + epigraphs_ + body_ + authors_ + date_ + "</poem>";
+    }
+
+  private:
+    bool Untouched() const { return stanza_.empty() && stanzaTitle_.empty() && body_.empty(); }
+    void CloseStanza() {
+        if (stanza_.empty()) return;
+        body_ += "<stanza>";
+        if (!stanzaTitle_.empty()) body_ += KeptTitleOpen + stanzaTitle_ + KeptTitleClose;
+        body_ += stanza_ + "</stanza>";
+        stanza_.clear();
+        stanzaTitle_.clear();
+    }
+    static std::string Subtitles(std::string lines) {
+        core::ReplaceAll(lines, "<p>", "<subtitle>");
+        core::ReplaceAll(lines, "</p>", "</subtitle>");
+        return lines;
+    }
+    // A stanza title that no verse followed.
+    void PendingTitleAsSubtitles() {
+        body_ += Subtitles(stanzaTitle_);
+        stanzaTitle_.clear();
+    }
+    std::string title_, epigraphs_, body_, stanza_, stanzaTitle_, authors_, date_, id_;
+};
+
+// The verse lines of a stretch of the poem outside its spans: a line that
+// holds nothing parts two stanzas.
+void PoemLines(PoemBuilder& poem, const std::string& stretch, bool& versesSeen) {
+    const std::vector<std::string> lines = SplitLines(stretch, EmptyLineMarks);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = SqueezedTrimmed(Balanced(StripTags(lines[i])));
+        if (!line.empty()) {
+            poem.Verse(line);
+            versesSeen = true;
+        } else if (versesSeen && i + 1 < lines.size()) {
+            poem.Break();
+        }
+    }
+}
+
+void PoemSpan(PoemBuilder& poem, const std::string& span, PoemPart part, bool& versesSeen) {
+    if (part == PoemPart::Epigraph) {
+        std::string epigraph = span;
+        std::string out;
+        WriteBlock(epigraph, out, "epigraph", BlockKind::Epigraph);
+        poem.Epigraph(out);
+        return;
+    }
+    std::string text = SqueezedTrimmed(Balanced(StripTags(span)));
+    ReplaceMarks(text, EmptyLineMarks, ' ');
+    text = SqueezedTrimmed(text);
+    if (text.empty()) return;
+    switch (part) {
+        case PoemPart::Title:
+        case PoemPart::StanzaTitle:
+            poem.Title(HeadingLine(text), part == PoemPart::StanzaTitle);
+            return;
+        case PoemPart::Subtitle:
+            poem.Subtitle(HeadingLine(text));
+            return;
+        case PoemPart::TextAuthor:
+            poem.TextAuthor(text);
+            return;
+        case PoemPart::Date:
+            poem.Date(text);
+            return;
+        default:
+            PoemLines(poem, span, versesSeen);
+    }
+}
+
+// The content of the poem's span, its own start and end tags left out.
+std::string PoemContent(const std::string& text) {
+    const size_t start = text.rfind("<SPAN id=verse", 0) == 0 ? text.find('>') + 1 : 0;
+    size_t end = text.size();
+    if (end >= start + sizeof SpanEnd - 1 &&
+        text.compare(end - (sizeof SpanEnd - 1), sizeof SpanEnd - 1, SpanEnd) == 0)
+        end -= sizeof SpanEnd - 1;
+    return text.substr(start, end - start);
+}
+
+// Where the span that starts at `at` ends, after its own end tag (nested
+// spans counted).
+size_t SpanElementEnd(const std::string& text, size_t at) {
+    int depth = 0;
+    for (size_t i = at; i < text.size();) {
+        const size_t open = text.find("<SPAN", i), close = text.find(SpanEnd, i);
+        if (close == std::string::npos) return text.size();
+        if (open != std::string::npos && open < close) {
+            ++depth;
+            i = open + 5;
+            continue;
+        }
+        if (--depth == 0) return close + sizeof SpanEnd - 1;
+        i = close + sizeof SpanEnd - 1;
+    }
+    return text.size();
+}
+
+void WriteVerse(std::string& text, std::string& out) {
+    const std::string content = PoemContent(text);
+    PoemBuilder poem;
+    bool versesSeen = false;
+    size_t done = 0;
+    for (size_t at = content.find("<SPAN "); at != std::string::npos;
+         at = content.find("<SPAN ", done)) {
+        PoemLines(poem, content.substr(done, at - done), versesSeen);
+        const size_t gt = content.find('>', at);
+        const size_t end = SpanElementEnd(content, at);
+        const PoemPart part = gt == std::string::npos
+                                  ? PoemPart::Lines
+                                  : PartOf(std::string_view(content).substr(at, gt + 1 - at));
+        PoemSpan(poem, content.substr(at, end - at), part, versesSeen);
+        done = end;
+    }
+    PoemLines(poem, content.substr(done), versesSeen);
+    std::string loose;
+    std::string made = poem.Finish(loose);
+    if (made.empty() && loose.empty()) {
         text.clear();
         return;
     }
-    textlib::CollapseRepeatedSymbol(poem, "<v></v>", "", true);
-    poem = "<stanza>" + poem + "</stanza>";
-    core::ReplaceAll(poem, "<v></v></stanza>", "</stanza>");
-    core::ReplaceAll(poem, "<stanza><v></v>", "<stanza>");
-    // An empty last line of a paragraph before the end of the poem left a
-    // break behind the last stanza.
-    core::ReplaceAll(poem, "<stanza></stanza>", "");
-    if (!title.empty()) title = PoemTitleOpen + title + PoemTitleClose;
-    Emit(text, out,
-         WithId("<poem", work.TextAuthorId) + title + poem + work.TextAuthorMarkup + "</poem>");
+    Emit(text, out, made.empty() ? loose : made);
+}
+
+// A cell's start tag of the work markup ("<TD colspan="2">") as the
+// format's, and where its content starts; npos when none starts at `at`.
+size_t CellStart(const std::string& row, size_t at, std::string& start, std::string& name) {
+    for (const char* cell : {"<TD", "<TH"}) {
+        if (row.compare(at, 3, cell) != 0) continue;
+        const size_t gt = row.find('>', at);
+        if (gt == std::string::npos) return std::string::npos;
+        name = core::LowerAscii(std::string(cell + 1));
+        start = "<" + name + row.substr(at + 3, gt - at - 3) + ">";
+        return gt + 1;
+    }
+    return std::string::npos;
+}
+
+// The cells of one row: their text kept with its in-line formatting.
+std::string TableRow(const std::string& row) {
+    std::string cells;
+    for (size_t at = row.find('<'); at != std::string::npos; at = row.find('<', at + 1)) {
+        std::string start, name;
+        const size_t content = CellStart(row, at, start, name);
+        if (content == std::string::npos) continue;
+        const size_t end = row.find("</" + core::UpperAscii(name) + ">", content);
+        const size_t stop = end == std::string::npos ? row.size() : end;
+        std::string text = row.substr(content, stop - content);
+        text = SqueezedTrimmed(Balanced(StripTags(text)));
+        ReplaceMarks(text, EmptyLineMarks, ' ');
+        cells += start + SqueezedTrimmed(text) + "</" + name + ">";
+        at = stop;
+    }
+    return cells;
+}
+
+// A table keeps its rows and cells; a row without cells goes, and a table
+// without rows writes nothing.
+void WriteTable(std::string& text, std::string& out) {
+    std::string rows;
+    for (size_t at = text.find("<TR>"); at != std::string::npos; at = text.find("<TR>", at + 4)) {
+        const size_t end = text.find("</TR>", at);
+        const std::string cells =
+            TableRow(text.substr(at + 4, (end == std::string::npos ? text.size() : end) - at - 4));
+        if (!cells.empty()) rows += "<tr>" + cells + "</tr>";
+    }
+    if (rows.empty()) {
+        text.clear();
+        return;
+    }
+    Emit(text, out, "<table>" + rows + "</table>");
 }
 
 void RecordRedirect(const std::string& from, const std::string& to) {
@@ -315,6 +518,8 @@ void HTML_FB2_WriteElement(std::string& text, std::string& out, const std::strin
         WriteBlock(text, out, kind, BlockKind::TextAuthor);
     else if (kind == "verse")
         WriteVerse(text, out);
+    else if (kind == "table")
+        WriteTable(text, out);
     else
         out += text;
 }

@@ -15,7 +15,8 @@ inline constexpr char EmphasisCloseMark = 23;
 inline constexpr char EmptyLineMark = 25;
 
 // Builds the element of `kind` ("paragraph", "title", "subtitle", "epigraph",
-// "cite", "verse", "txtaut", "annotation"; any other kind keeps the text)
+// "cite", "verse", "txtaut", "annotation", "table"; any other kind keeps the
+// text)
 // from the piece, leaves it in `text` and appends it to `out`. Pieces that
 // give nothing leave `text` empty and append nothing.
 void HTML_FB2_WriteElement(std::string& text, std::string& out, const std::string& kind);

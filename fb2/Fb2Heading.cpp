@@ -1,5 +1,6 @@
 #include "fb2/Fb2Heading.h"
 
+#include "bookdoc/Html0Dialect.h"
 #include "core/BookSession.h"
 #include "core/StringHelpers.h"
 #include "fb2/Fb2State.h"
@@ -66,6 +67,34 @@ void TakeHeading(std::string& text, const char* startTag, std::string& plainOut)
     if (!plainOut.empty()) RemoveFirst(text, heading);
 }
 
+// Where the span that starts at `at` ends, behind its own end tag (nested
+// spans counted); npos when it does not end.
+size_t SpanEndAfter(const std::string& text, size_t at) {
+    int depth = 0;
+    for (size_t i = at;;) {
+        const size_t open = text.find("<SPAN", i), close = text.find(SpanEnd, i);
+        if (close == std::string::npos) return std::string::npos;
+        if (open != std::string::npos && open < close) {
+            ++depth;
+            i = open + 5;
+            continue;
+        }
+        i = close + sizeof SpanEnd - 1;
+        if (--depth == 0) return i;
+    }
+}
+
+// The annotation of the book's head (before its first title and section)
+// is the description's: the body holds none.
+void TakeHeadAnnotation(std::string& text) {
+    const size_t start = text.find("<SPAN id=annotation");
+    if (start == std::string::npos) return;
+    for (const char* later : {"<SPAN id=title", "<SPAN id=FbSection"})
+        if (text.find(later) < start) return;
+    const size_t end = SpanEndAfter(text, start);
+    if (end != std::string::npos) text.erase(start, end - start);
+}
+
 }  // namespace
 
 void Fb2TakeHeadingPicture(const std::string& text, size_t position) {
@@ -88,6 +117,10 @@ void Fb2PrepareBookHeading(std::string& text) {
     TakeSeriesLine(text);
     TakeHeading(text, "<H2 id=BookAuthor", s.HeadingAuthor);
     TakeHeading(text, "<H2 id=BookTitle", s.HeadingTitle);
+    TakeHeadAnnotation(text);
+    const size_t mark = text.find(bookdoc::Fb2NoBodyTitleMark);
+    s.NoBodyTitle = mark != std::string::npos;
+    if (s.NoBodyTitle) text.erase(mark, std::string_view(bookdoc::Fb2NoBodyTitleMark).size());
 }
 
 }  // namespace fb2

@@ -1,7 +1,8 @@
 #pragma once
 // The book heading (author, title, a series line in parentheses) taken out
 // of the book text before the body conversion; its plain texts and the
-// heading picture are kept in the export's state for the body title.
+// heading picture are kept in the export's state for the body title. The
+// head's annotation goes too: the description holds it.
 #include <string>
 
 namespace fb2 {

@@ -89,11 +89,6 @@ void CutDescriptionLink(std::string& book) {
     book.erase(start - 1, end + 3 - start + 1);
 }
 
-void HoldAngles(std::string& book) {
-    core::ReplaceAll(book, "&lt;", std::string(1, LessThanHold));
-    core::ReplaceAll(book, "&gt;", std::string(1, GreaterThanHold));
-}
-
 // The arrangement's "bad ASCII" step, sparing the held angles.
 void RemoveBadCharacters(std::string& book) {
     std::erase_if(book, [](char ch) {
@@ -118,6 +113,7 @@ void ParagraphForms(std::string& book) {
 
 // Reading, cover and the passes up to the heading (steps 5 to 11).
 void PrepareBook(std::string& book, const MakeBookRequest& request) {
+    HoldBookText(book);
     editops::SimplifyHtmlForFb2(book, false);
     editops::PrepareBookHtmlForSave(book, true, false);
     if (core::FileExists(request.CoverPath)) {
@@ -136,7 +132,6 @@ void PrepareBook(std::string& book, const MakeBookRequest& request) {
 }
 
 void ConvertBody(std::string& book, const MakeBookRequest& request, const OptionBoxes& boxes) {
-    HoldAngles(book);
     Fb2PrepareBookHeading(book);
     ArrangeForExport(book);
     ParagraphForms(book);
@@ -282,18 +277,101 @@ void DropRepeatedIds(std::string& text) {
     text.swap(out);
 }
 
-// A made file that does not parse is not written: the message says where
-// the parser stopped.
-bool WellFormed(const std::string& text, MakeBookResult& result) {
-    const xml::XmlParseError parsed = xml::ParseXmlDocument(text);
-    if (parsed.Ok) return true;
+// A link into the book whose target no element carries (a page of the
+// source's folder, an anchor that went) leads nowhere: its text stays, the
+// link goes.
+void DropLinksWithoutTarget(std::string& text) {
+    constexpr std::string_view Id = " id=\"", Href = "l:href=\"#";
+    std::set<std::string, std::less<>> ids;
+    for (size_t at = text.find(Id); at != std::string::npos; at = text.find(Id, at + 1)) {
+        const size_t end = text.find('"', at + Id.size());
+        if (end == std::string::npos) break;
+        ids.insert(text.substr(at + Id.size(), end - at - Id.size()));
+    }
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = text.find("<a "); at != std::string::npos; at = text.find("<a ", at + 1)) {
+        const size_t gt = text.find('>', at);
+        const size_t href = text.find(Href, at);
+        if (gt == std::string::npos || href == std::string::npos || href > gt) continue;
+        const size_t valueEnd = text.find('"', href + Href.size());
+        if (valueEnd == std::string::npos || valueEnd > gt) continue;
+        const std::string_view target(text.data() + href + Href.size(),
+                                      valueEnd - href - Href.size());
+        if (ids.find(target) != ids.end()) continue;
+        const size_t close = text.find("</a>", gt);
+        if (close == std::string::npos) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, copied, at - copied);
+        out.append(text, gt + 1, close - gt - 1);
+        copied = close + 4;
+        at = copied - 1;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
+// A paragraph that holds only blanks and no-break spaces is an empty line:
+// as such the file reads back.
+void EmptyParagraphsAsEmptyLines(std::string& text, bool utf8) {
+    const std::string_view nbsp = utf8 ? "\xC2\xA0" : "\xA0";
+    const auto blank = [&](std::string_view content) {
+        for (size_t i = 0; i < content.size();) {
+            if (content[i] == ' ') {
+                ++i;
+            } else if (content.substr(i, nbsp.size()) == nbsp) {
+                i += nbsp.size();
+            } else {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = text.find("<p>"); at != std::string::npos; at = text.find("<p>", at + 3)) {
+        const size_t close = text.find("</p>", at + 3);
+        if (close == std::string::npos) break;
+        if (!blank(std::string_view(text).substr(at + 3, close - at - 3))) continue;
+        if (out.empty()) out.reserve(text.size());
+        out.append(text, copied, at - copied);
+        out += "<empty-line/>";
+        copied = close + 4;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text.swap(out);
+}
+
+// A made file that does not parse, or that the program's own schema does
+// not take, is not written: the message names the element and the line
+// where it fails. One reading of the file checks both.
+bool Sound(const std::string& text, const Fb2SchemaCheck& schema, MakeBookResult& result) {
+    const xml::XmlParseError fault = schema.Check(text);
+    if (fault.Ok) return true;
     result.Outcome = MakeOutcome::Refused;
     result.Message =
-        core::Msg("The book was not saved: the file made of it is not well-formed XML",
-                  "Книга не записана: созданный из неё файл не является правильным XML") +
-        " (" + core::Msg("line ", "строка ") + std::to_string(parsed.Line) + ": " + parsed.Reason +
-        ").";
+        (fault.NotWellFormed
+             ? core::Msg("The book was not saved: the file made of it is not well-formed XML",
+                         "Книга не записана: созданный из неё файл не является правильным XML")
+             : core::Msg("The book was not saved: the file made of it does not pass the "
+                         "program's VuviderBook schema",
+                         "Книга не записана: созданный из неё файл не проходит проверку по "
+                         "схеме VuviderBook программы")) +
+        " (" + SchemaFaultText(fault) + ").";
     return false;
+}
+
+// The schema of the program folder; a folder without it checks the made
+// file's markup alone, which the error log tells.
+Fb2SchemaCheck ProgramSchema() {
+    const std::string& schema = core::Globals().Fb2SchemaFile;
+    Fb2SchemaCheck check(schema.empty() ? "" : core::ToFsPath(schema));
+    if (!check.Ready())
+        core::WriteErrorLog("VuviderBook export: the schema " + schema +
+                            " is missing; the made file was checked as XML only");
+    return check;
 }
 
 }  // namespace
@@ -391,11 +469,10 @@ void BreakAfterEndTags(std::string& text) {
 
 // The tags after which no line is broken: their line ends go again.
 bool KeepsItsLine(std::string_view tag) {
-    static constexpr std::array<std::string_view, 17> Tags = {
-        "</a>",   "</strong>", "</emphasis>",  "</style>",      "</strikethrough>",
-        "</sub>", "</sup>",    "<first-name>", "<middle-name>", "<last-name>",
-        "<id>",   "<src-ocr>", "<src-url>",    "<p>",           "<date>",
-        "<lang>", "<version>"};
+    static constexpr std::array<std::string_view, 18> Tags = {
+        "</a>",      "</strong>", "</emphasis>",  "</style>",      "</strikethrough>", "</sub>",
+        "</sup>",    "</code>",   "<first-name>", "<middle-name>", "<last-name>",      "<id>",
+        "<src-ocr>", "<src-url>", "<p>",          "<date>",        "<lang>",           "<version>"};
     return std::find(Tags.begin(), Tags.end(), tag) != Tags.end();
 }
 
@@ -444,6 +521,10 @@ std::string BuildFb2BookText(std::string book, const MakeBookRequest& request) {
     // to the later anchors of an element.
     ApplyLinkRedirects(text, Fb2().LinkRedirectFrom, Fb2().LinkRedirectTo);
     DropRepeatedIds(text);
+    DropLinksWithoutTarget(text);
+    EmptyParagraphsAsEmptyLines(text, Fb2OutputEncoding().SourceCodePage == winapi::Utf8CodePage);
+    // The file holds no section of raw characters: their end mark is text.
+    core::ReplaceAll(text, "]]>", "]]&gt;");
     Encode(text);
     if (boxes.RemoveLineEnds != 1) Fb2_InsertLineEnds(text);
     Finish(text, boxes);
@@ -477,11 +558,15 @@ MakeBookResult MakeFb2Book(const MakeBookRequest& request) {
     const std::string earlierFile = Fb2().LastFile;
     Fb2().LastFile.clear();
     std::string text = BuildFb2BookText(core::ReadWholeFile(core::CurrentBookFile()), request);
+    const Fb2SchemaCheck schema = ProgramSchema();
+    const std::vector<GenreChange> genres = MendUnknownGenres(text, schema);
     MakeBookResult result;
-    if (WellFormed(text, result)) result = Write(text, target, request.Zip);
+    if (Sound(text, schema, result)) result = Write(text, target, request.Zip);
     result.ResetDashList = resetList;
+    result.GenreChanges = genres;
     if (result.Outcome == MakeOutcome::Saved) {
         PlaySavedSound();
+        if (!genres.empty()) core::MsgInfo(GenreChangesMessage(genres));
         pictures::TellLeftOutPictures(result.OutputPath);
     } else {
         Fb2().LastFile = earlierFile;

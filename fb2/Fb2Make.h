@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fb2/Fb2Links.h"
+#include "fb2/Fb2Schema.h"
 
 namespace fb2 {
 
@@ -35,8 +36,9 @@ struct MakeBookRequest {
     MakeBookView* View = nullptr;
 };
 
-// Refused: the made file would not parse, and none was written. Kept: a
-// book had the name and the person kept it; nothing was written.
+// Refused: the made file would not parse or does not pass the program's
+// schema, and none was written. Kept: a book had the name and the person
+// kept it; nothing was written.
 enum class MakeOutcome { Saved, TargetBusy, WriteFailed, Refused, Kept };
 
 struct MakeBookResult {
@@ -48,6 +50,8 @@ struct MakeBookResult {
     bool ResetDashList = false;
     // What the user was told when nothing was saved (UTF-8).
     std::string Message = {};
+    // The genres the schema does not know and what the file has instead.
+    std::vector<GenreChange> GenreChanges = {};
 };
 
 // Runs the export of the current book file; options are read from the

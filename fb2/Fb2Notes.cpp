@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bookdoc/Html0Dialect.h"
 #include "core/FileOperations.h"
 #include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
@@ -10,6 +11,7 @@
 #include "core/RegExpHelpers.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
+#include "fb2/Fb2Sections.h"
 #include "fb2/Fb2State.h"
 #include "fb2/Fb2TextPieces.h"
 #include "textlib/HtmlTags.h"
@@ -217,7 +219,7 @@ void ConvertBlock(const std::string& rawBlock, bool numberTitles, std::string& s
     }
 }
 
-void FinishNotesBody(std::string& body, const std::string& title) {
+void FinishNotesBody(std::string& body, const std::string& title, const std::string& name) {
     if (!title.empty()) body.insert(0, "<title>" + title + "</title>");
     std::erase_if(body, [](char c) {
         return c == LinkOpen || c == LinkClose || c == CentredMark || c == LineMark;
@@ -225,7 +227,41 @@ void FinishNotesBody(std::string& body, const std::string& title) {
     for (const char* tag : {"I", "EM"}) core::ReplaceAll(body, Italic(tag), "<emphasis>");
     for (const char* tag : {"/I", "/EM"}) core::ReplaceAll(body, Italic(tag), "</emphasis>");
     std::erase_if(body, [](char c) { return c == ItalicOpen || c == ItalicClose; });
-    body = "\r\n<body name=\"notes\">" + body + "</body>\r\n";
+    // The text's own angles, a bare "&" and other control characters as the
+    // file holds them.
+    Fb2RemoveControlChars(body);
+    body = "\r\n<body name=\"" + name + "\">" + body + "</body>\r\n";
+}
+
+// One body of notes: its sections and title.
+struct NotesOfBody {
+    std::string Name, Sections, Title;
+};
+
+NotesOfBody& BodyNamed(std::vector<NotesOfBody>& bodies, const std::string& name) {
+    for (NotesOfBody& body : bodies)
+        if (body.Name == name) return body;
+    bodies.push_back({name, "", ""});
+    return bodies.back();
+}
+
+// The name of the body whose mark stands last in the stretch, "notes" when
+// none does; the marks go from the text that is kept.
+std::string TakeBodyMarks(std::string& stretch) {
+    std::string name = "notes";
+    const std::string start = bookdoc::Fb2BodyMarkStart;
+    for (size_t at = stretch.find(start); at != std::string::npos; at = stretch.find(start, at)) {
+        const size_t gt = stretch.find('>', at);
+        if (gt == std::string::npos) break;
+        const std::string id =
+            IdName(textlib::GetAttributeValue(stretch.substr(at, gt + 1 - at), "title", false));
+        if (!id.empty()) name = id;
+        const size_t end = stretch.compare(gt + 1, sizeof SpanEnd - 1, SpanEnd) == 0
+                               ? gt + sizeof SpanEnd
+                               : gt + 1;
+        stretch.erase(at, end - at);
+    }
+    return name;
 }
 
 }  // namespace
@@ -233,7 +269,8 @@ void FinishNotesBody(std::string& body, const std::string& title) {
 void Fb2MakeNotesBody(std::string& text, bool numberTitles) {
     std::string& notes = Fb2().NotesBody;
     notes.clear();
-    std::string rest, title;
+    std::vector<NotesOfBody> bodies;
+    std::string rest;
     size_t done = 0;
     int blocks = 0;
     for (size_t start = text.find(BlockStart); start != std::string::npos && blocks < MaxNoteBlocks;
@@ -243,21 +280,30 @@ void Fb2MakeNotesBody(std::string& text, bool numberTitles) {
         ++blocks;
         const size_t after = end + sizeof SpanEnd - 1;
         const std::string block = text.substr(start, after - start);
-        rest.append(text, done, start - done);
-        // The first block's lines before its notes are the notes body's title.
-        std::string blockTitle;
+        std::string before = text.substr(done, start - done);
+        // A further body's notes follow its mark; the others are the notes.
+        const std::string name = TakeBodyMarks(before);
+        rest += before;
         if (HoldsNotes(block)) {
-            const bool first = notes.empty();
-            ConvertBlock(block, numberTitles, notes, blockTitle);
-            if (first) title = blockTitle;
-        } else
+            NotesOfBody& body = BodyNamed(bodies, name);
+            // The first block's lines before its notes are its body's title.
+            std::string blockTitle;
+            const bool first = body.Sections.empty();
+            ConvertBlock(block, numberTitles, body.Sections, blockTitle);
+            if (first) body.Title = blockTitle;
+        } else {
             rest += PlainBlock(block);
+        }
         done = after;
     }
     if (done == 0) return;
     rest.append(text, done, std::string::npos);
     text.swap(rest);
-    if (!notes.empty()) FinishNotesBody(notes, title);
+    for (NotesOfBody& body : bodies) {
+        if (body.Sections.empty()) continue;
+        FinishNotesBody(body.Sections, body.Title, body.Name);
+        notes += body.Sections;
+    }
 }
 
 bool CheckForUnformattedNotes() {

@@ -6,7 +6,9 @@
 namespace fb2 {
 
 // Takes the note blocks out of the book text and fills the state's
-// NotesBody ("" when the book has none). A block without named anchors
+// NotesBody ("" when the book has none): the body "notes", and after it a
+// body of its own for the blocks that follow a further body's mark (the
+// comments of an opened VuviderBook). A block without named anchors
 // stays in the text without its span and font tags. With `numberTitles` a
 // note without a title gets its number as title.
 void Fb2MakeNotesBody(std::string& text, bool numberTitles);

@@ -4,6 +4,9 @@
 #include <unordered_map>
 
 #include "core/StringHelpers.h"
+#include "fb2/Fb2Sections.h"
+#include "textlib/HtmlTags.h"
+#include "textlib/MarkupTokens.h"
 
 namespace fb2 {
 namespace {
@@ -14,6 +17,7 @@ enum class TagKind {
     Item,       // a block of its own: a list item, a table row
     Container,  // holds items: a list, a table
     Cell,       // a table cell: its end parts it from the next
+    Table,      // a table: it stays one, rows and cells
     Foreign,    // an unknown tag: it goes, its text stays
 };
 
@@ -28,12 +32,14 @@ const std::unordered_map<std::string_view, TagKind>& KindTable() {
         std::unordered_map<std::string_view, TagKind> t;
         for (std::string_view n : {"DIV", "P"}) t[n] = TagKind::Paragraph;
         for (std::string_view n :
-             {"HTML", "HEAD",  "TITLE",  "META", "BODY",      "BASEFONT", "SPAN",      "FONT",
-              "H1",   "H2",    "H3",     "H4",   "H5",        "H6",       "B",         "I",
-              "U",    "EM",    "STRONG", "SUP",  "SUB",       "BR",       "HR",        "IMG",
-              "A",    "STYLE", "SCRIPT", "LINK", "BCONTENTS", "FCSIGN",   "FB2TEXTEND"})
+             {"HTML", "HEAD", "TITLE",     "META",   "BODY",       "BASEFONT", "SPAN",
+              "FONT", "H1",   "H2",        "H3",     "H4",         "H5",       "H6",
+              "B",    "I",    "U",         "EM",     "STRONG",     "SUP",      "SUB",
+              "S",    "DEL",  "STRIKE",    "CODE",   "BR",         "HR",       "IMG",
+              "A",    "LINK", "BCONTENTS", "FCSIGN", "FB2TEXTEND", "STYLE",    "SCRIPT"})
             t[n] = TagKind::Kept;
         for (std::string_view n : {"TD", "TH"}) t[n] = TagKind::Cell;
+        t["TABLE"] = TagKind::Table;
         for (std::string_view n :
              {"TR",          "CAPTION",    "LI",         "ITEM",    "DT",
               "DD",          "PRE",        "BLOCKQUOTE", "ADDRESS", "CENTER",
@@ -41,10 +47,10 @@ const std::unordered_map<std::string_view, TagKind>& KindTable() {
               "TEXT-AUTHOR", "SUBTITLE",   "LISTING",    "XMP",     "PLAINTEXT"})
             t[n] = TagKind::Item;
         for (std::string_view n :
-             {"TABLE",    "TBODY",   "THEAD",  "TFOOT",  "COLGROUP", "COL",      "UL",
-              "OL",       "LIST",    "DL",     "MENU",   "DIR",      "SECTION",  "ARTICLE",
-              "ASIDE",    "HEADER",  "FOOTER", "NAV",    "FIGURE",   "MAIN",     "FORM",
-              "FIELDSET", "DETAILS", "POEM",   "STANZA", "CITE",     "EPIGRAPH", "ANNOTATION"})
+             {"TBODY",   "THEAD",  "TFOOT",  "COLGROUP", "COL",      "UL",        "OL",
+              "LIST",    "DL",     "MENU",   "DIR",      "SECTION",  "ARTICLE",   "ASIDE",
+              "HEADER",  "FOOTER", "NAV",    "FIGURE",   "MAIN",     "FORM",      "FIELDSET",
+              "DETAILS", "POEM",   "STANZA", "CITE",     "EPIGRAPH", "ANNOTATION"})
             t[n] = TagKind::Container;
         return t;
     }();
@@ -147,12 +153,107 @@ class PlainWalk {
             Break();
     }
     void Paragraph(std::string_view tag, bool end);
+    void Table(bool end);
+    bool TablePart(std::string_view tag, const Tag& t);
+    void EndCell() {
+        if (cell_.empty()) return;
+        while (!out_.empty() && out_.back() == ' ') out_.pop_back();
+        out_ += "</" + cell_ + ">";
+        cell_.clear();
+    }
+    void EndRow() {
+        EndCell();
+        if (row_) out_ += "</TR>";
+        row_ = false;
+    }
+    void StartCell(std::string_view tag, const std::string& name);
 
     std::string out_;
-    int depth_ = 0;     // open paragraphs, the walk's own among them
-    bool own_ = false;  // the innermost open paragraph is the walk's own
-    int tables_ = 0;    // open tables
+    int depth_ = 0;        // open paragraphs, the walk's own among them
+    bool own_ = false;     // the innermost open paragraph is the walk's own
+    int tables_ = 0;       // open tables
+    bool row_ = false;     // the outermost table's open row
+    std::string cell_;     // its open cell's name, "" when none
+    bool parted_ = false;  // the table parted a paragraph, which goes on after it
 };
+
+// The table keeps its rows and cells; a table inside a cell gives its text
+// to the cell, and a paragraph around a table goes on after it.
+void PlainWalk::Table(bool end) {
+    if (!end) {
+        if (tables_++ > 0) {
+            out_ += ' ';
+            return;
+        }
+        CloseOwn();
+        parted_ = depth_ > 0;
+        if (parted_) out_ += ParagraphEnd;
+        out_ += "<TABLE>";
+        return;
+    }
+    if (tables_ == 0) return;
+    if (--tables_ > 0) {
+        out_ += ' ';
+        return;
+    }
+    EndRow();
+    out_ += "</TABLE>";
+    if (parted_) out_ += ParagraphStart;
+    parted_ = false;
+}
+
+// A cell's start with the attributes the format gives a cell.
+void PlainWalk::StartCell(std::string_view tag, const std::string& name) {
+    if (!row_) out_ += "<TR>";
+    row_ = true;
+    EndCell();
+    cell_ = name;
+    out_ += "<" + name;
+    const std::string written(tag);
+    for (const char* attribute : {"colspan", "rowspan", "align", "valign"}) {
+        const std::string value = textlib::GetAttributeValue(written, attribute, false);
+        if (!value.empty() && value.find_first_of("\"<>&") == std::string::npos)
+            out_ += std::string(" ") + attribute + "=\"" + value + "\"";
+    }
+    out_ += '>';
+}
+
+// The parts of the outermost table; false for a tag outside one.
+bool PlainWalk::TablePart(std::string_view tag, const Tag& t) {
+    if (t.Name == "TABLE") {
+        Table(t.End);
+        return true;
+    }
+    if (tables_ == 0) return false;
+    const bool part = t.Name == "TR" || t.Name == "TD" || t.Name == "TH" || t.Name == "CAPTION";
+    const bool frame = t.Name == "TBODY" || t.Name == "THEAD" || t.Name == "TFOOT" ||
+                       t.Name == "COLGROUP" || t.Name == "COL";
+    if (!part && !frame) return false;
+    if (frame) return true;
+    if (tables_ > 1) {
+        out_ += ' ';
+        return true;
+    }
+    if (t.Name == "TR") {
+        if (t.End)
+            EndRow();
+        else {
+            EndRow();
+            out_ += "<TR>";
+            row_ = true;
+        }
+    } else if (t.Name == "CAPTION") {
+        // A caption is a row of its own.
+        EndRow();
+        if (!t.End) StartCell("", "TD");
+    } else if (t.End) {
+        EndCell();
+    } else {
+        StartCell(tag, t.Name);
+    }
+    if (t.Name == "CAPTION" && t.End) EndRow();
+    return true;
+}
 
 void PlainWalk::Paragraph(std::string_view tag, bool end) {
     // Inside a table a paragraph is part of its cell's text.
@@ -176,7 +277,14 @@ void PlainWalk::OnTag(std::string_view tag, const Tag& t) {
         out_ += tag;
         return;
     }
-    switch (KindOf(t.Name)) {
+    if (TablePart(tag, t)) return;
+    const TagKind kind = KindOf(t.Name);
+    // Inside a table every block is part of its cell's text.
+    if (tables_ > 0 && (kind == TagKind::Item || kind == TagKind::Container)) {
+        out_ += ' ';
+        return;
+    }
+    switch (kind) {
         case TagKind::Kept:
             if (tables_ > 0 && Among(t.Name, {"SPAN", "BR", "H1", "H2", "H3", "H4", "H5", "H6"})) {
                 out_ += ' ';
@@ -196,8 +304,9 @@ void PlainWalk::OnTag(std::string_view tag, const Tag& t) {
                 ItemStart();
             return;
         case TagKind::Container:
-            if (t.Name == "TABLE") tables_ += t.End ? (tables_ > 0 ? -1 : 0) : 1;
             ContainerEdge();
+            return;
+        case TagKind::Table:
             return;
         case TagKind::Cell:
             if (t.End) out_ += ' ';
@@ -207,7 +316,73 @@ void PlainWalk::OnTag(std::string_view tag, const Tag& t) {
     }
 }
 
+// The text between tags with its angles held.
+void AppendHeldText(std::string& out, std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '<') {
+            out += LessThanHold;
+        } else if (c == '>') {
+            out += GreaterThanHold;
+        } else if (c == '&' && text.compare(i, 4, "&lt;") == 0) {
+            out += LessThanHold;
+            i += 3;
+        } else if (c == '&' && text.compare(i, 4, "&gt;") == 0) {
+            out += GreaterThanHold;
+            i += 3;
+        } else {
+            out += c;
+        }
+    }
+}
+
+// Where the page's body starts: after the end of its head, or 0.
+size_t BodyStart(const std::string& book) {
+    const size_t head = core::FindNoCaseAscii(book, "</HEAD>");
+    return head == std::string::npos ? 0 : head + 7;
+}
+
+// A raw-text element from its start tag: its content up to its end tag goes
+// as text (a title, a listing) or with it (a script, a style sheet); the
+// position after its end tag.
+size_t TakeRawText(const std::string& book, const textlib::MarkupTag& tag, std::string& out) {
+    const size_t end = textlib::RawTextEnd(book, tag.End, tag.Name);
+    const size_t stop = end == std::string::npos ? book.size() : end;
+    if (tag.Name == "title" || tag.Name == "xmp" || tag.Name == "textarea")
+        AppendHeldText(out, std::string_view(book).substr(tag.End, stop - tag.End));
+    if (end == std::string::npos) return book.size();
+    const size_t gt = book.find('>', end);
+    return gt == std::string::npos ? book.size() : gt + 1;
+}
+
 }  // namespace
+
+void HoldBookText(std::string& book) {
+    std::string out;
+    out.reserve(book.size() + book.size() / 64);
+    size_t pos = BodyStart(book);
+    while (pos < book.size()) {
+        const size_t lt = book.find('<', pos);
+        const size_t stop = lt == std::string::npos ? book.size() : lt;
+        AppendHeldText(out, std::string_view(book).substr(pos, stop - pos));
+        if (lt == std::string::npos) break;
+        textlib::MarkupTag tag;
+        if (!textlib::ReadMarkupAt(book, lt, tag) || !tag.Closed) {
+            out += LessThanHold;
+            pos = lt + 1;
+            continue;
+        }
+        if (tag.Kind == textlib::MarkupKind::StartTag &&
+            (textlib::IsRawTextElement(tag.Name) || textlib::IsEscapableRawTextElement(tag.Name))) {
+            pos = TakeRawText(book, tag, out);
+            continue;
+        }
+        if (tag.Kind == textlib::MarkupKind::StartTag || tag.Kind == textlib::MarkupKind::EndTag)
+            out.append(book, tag.Start, tag.End - tag.Start);
+        pos = tag.End;
+    }
+    book.swap(out);
+}
 
 void PlainForeignElements(std::string& book) {
     PlainWalk walk(book.size());

@@ -72,8 +72,81 @@ void OpenLeadingSection(std::string& text) {
     text.insert(0, SectionOpen);
 }
 
+size_t SkipBlanks(const std::string& text, size_t at) {
+    while (at < text.size() && text[at] == ' ') ++at;
+    return at;
+}
+
+// The element of `name` that starts at `at`: where it ends, or npos.
+size_t ElementAt(const std::string& text, size_t at, const std::string& name) {
+    const std::string open = "<" + name, close = "</" + name + ">";
+    if (text.compare(at, open.size(), open) != 0) return std::string::npos;
+    const size_t after = at + open.size();
+    if (after >= text.size() || (text[after] != '>' && text[after] != ' '))
+        return std::string::npos;
+    const size_t end = text.find(close, after);
+    return end == std::string::npos ? end : end + close.size();
+}
+
+// Where the epigraphs (and the empty lines among them) that open the text
+// end.
+size_t EpigraphsEnd(const std::string& text) {
+    size_t at = SkipBlanks(text, 0);
+    for (;;) {
+        if (text.compare(at, sizeof EmptyLineTag - 1, EmptyLineTag) == 0) {
+            at = SkipBlanks(text, at + sizeof EmptyLineTag - 1);
+            continue;
+        }
+        const size_t end = ElementAt(text, at, "epigraph");
+        if (end == std::string::npos) return at;
+        at = SkipBlanks(text, end);
+    }
+}
+
+bool IsBlankOrEmptyLines(std::string text) {
+    core::ReplaceAll(text, EmptyLineTag, "");
+    return core::TrimBlanks(text).empty();
+}
+
+// The body's own title and epigraphs before its first section (a picture
+// before them stays), cut out of the text in the forms the passes leave.
+void CutBodyHead(std::string& text) {
+    size_t start = SkipBlanks(text, 0);
+    for (; text.compare(start, 6, "<image") == 0 ||
+           text.compare(start, sizeof EmptyLineTag - 1, EmptyLineTag) == 0;
+         start = SkipBlanks(text, start)) {
+        const size_t end = text.find("/>", start);
+        if (end == std::string::npos) return;
+        start = end + 2;
+    }
+    std::string head;
+    size_t at = start;
+    for (;;) {
+        at = SkipBlanks(text, at);
+        if (text.compare(at, sizeof EmptyLineTag - 1, EmptyLineTag) == 0) {
+            at += sizeof EmptyLineTag - 1;
+            continue;
+        }
+        size_t end = ElementAt(text, at, "title");
+        if (end == std::string::npos) end = ElementAt(text, at, "epigraph");
+        if (end == std::string::npos) break;
+        head.append(text, at, end - at);
+        at = end;
+    }
+    if (head.empty()) return;
+    text.erase(start, at - start);
+    core::ReplaceRowsInTurn(head, {{"<title>", KeptTitleOpen},
+                                   {"</title>", KeptTitleClose},
+                                   {"<epigraph", KeptEpigraphOpen},
+                                   {"</epigraph>", KeptEpigraphClose}});
+    Fb2().BodyHead = head;
+}
+
 void BuildSections(std::string& text, bool libraryRoad) {
     if (Fb2().HasSectionMarks) {
+        // The book's sections are its own: what stands before the first is
+        // the body's head, and the blocks after that head a section.
+        CutBodyHead(text);
         OpenLeadingSection(text);
         return;
     }
@@ -321,13 +394,17 @@ void Fb2RemoveControlChars(std::string& text) {
 
 void Fb2AddBodyTitle(std::string& text) {
     Fb2State& s = Fb2();
+    // A body with a title of its own keeps it, and one of an opened file that
+    // had none gets none. The series line of the heading belongs to the
+    // description's sequence.
     std::string title;
-    for (const std::string* part : {&s.HeadingAuthor, &s.HeadingTitle, &s.HeadingSubtitle}) {
-        if (part->empty()) continue;
-        if (!title.empty()) title += EmptyLineTag;
-        title += "<p>" + *part + "</p>";
-    }
-    s.BodyTitle = title.empty() ? "" : "<title>" + title + "</title>";
+    if (!s.NoBodyTitle && s.BodyHead.find(KeptTitleOpen) == std::string::npos)
+        for (const std::string* part : {&s.HeadingAuthor, &s.HeadingTitle}) {
+            if (part->empty()) continue;
+            if (!title.empty()) title += EmptyLineTag;
+            title += "<p>" + *part + "</p>";
+        }
+    s.BodyTitle = (title.empty() ? "" : "<title>" + title + "</title>") + s.BodyHead;
     const size_t imageAt = s.HeadingPictureTaken ? text.find("<image") : std::string::npos;
     const size_t imageEnd = imageAt == std::string::npos ? imageAt : text.find('>', imageAt);
     if (imageEnd != std::string::npos) {
@@ -362,10 +439,18 @@ void Fb2SplitSectionsAtEpigraphs(std::string& text) {
         if (section == std::string::npos) break;
         std::string chunk = text.substr(after, section - after);
         if (chunk.find(SectionClose) == std::string::npos) {
-            if (chunk.find(titleEnd) == std::string::npos)
-                chunk = SectionOpen + chunk + SectionClose;
-            core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
-            core::ReplaceAll(chunk, "</epigraph>", "</epigraph><empty-line/></section><section>");
+            // The epigraphs right after the title are the section's own; what
+            // stands after them before the nested section is content.
+            const size_t own = EpigraphsEnd(chunk);
+            std::string rest = chunk.substr(own);
+            if (!IsBlankOrEmptyLines(rest)) {
+                if (rest.find(titleEnd) == std::string::npos)
+                    rest = SectionOpen + rest + SectionClose;
+                core::ReplaceAll(rest, "<epigraph", "</section><section><epigraph");
+                core::ReplaceAll(rest, "</epigraph>",
+                                 "</epigraph><empty-line/></section><section>");
+                chunk = chunk.substr(0, own) + rest;
+            }
         } else {
             core::ReplaceAll(chunk, "<epigraph", "</section><section><epigraph");
         }
@@ -416,8 +501,10 @@ void Fb2InsertSections(std::string& text, const OptionBoxes& boxes) {
         LibraryRoad(text);
     else
         Fb2CleanBook(text, boxes);
-    core::ReplaceAll(text, PoemTitleOpen, "<title>");
-    core::ReplaceAll(text, PoemTitleClose, "</title>");
+    core::ReplaceAll(text, KeptTitleOpen, "<title>");
+    core::ReplaceAll(text, KeptTitleClose, "</title>");
+    core::ReplaceAll(text, KeptEpigraphOpen, "<epigraph");
+    core::ReplaceAll(text, KeptEpigraphClose, "</epigraph>");
 }
 
 }  // namespace fb2

@@ -35,6 +35,8 @@ void ResetFb2Export() {
     s.HeadingTitle.clear();
     s.HeadingSubtitle.clear();
     s.BodyTitle.clear();
+    s.BodyHead.clear();
+    s.NoBodyTitle = false;
     s.HasSectionMarks = false;
 }
 

@@ -31,6 +31,13 @@ struct Fb2State {
     // Plain texts taken out of the book heading, and the body title built
     // from them.
     std::string HeadingAuthor, HeadingTitle, HeadingSubtitle, BodyTitle;
+    // The body's own title and epigraphs, which stood before the first of
+    // the book's sections; the body title is built only for a body without
+    // its own.
+    std::string BodyHead;
+    // The book is an opened VuviderBook whose body had no title: it gets
+    // none of the headings either.
+    bool NoBodyTitle = false;
     // The book text holds the section editor's marks.
     bool HasSectionMarks = false;
 

@@ -11,10 +11,13 @@ namespace fb2 {
 using core::CrLf;
 
 inline constexpr char SpanEnd[] = "</SPAN>";
-// A poem's and a stanza's titles while the section passes run: those passes
-// take every title for a section's.
-inline constexpr char PoemTitleOpen[] = "<poemtitle>";
-inline constexpr char PoemTitleClose[] = "</poemtitle>";
+// The titles of a poem, of its stanzas and of the body while the section
+// passes run: those passes take every title for a section's.
+inline constexpr char KeptTitleOpen[] = "<kepttitle>";
+inline constexpr char KeptTitleClose[] = "</kepttitle>";
+// Their epigraphs likewise: the passes start a section at an epigraph.
+inline constexpr char KeptEpigraphOpen[] = "<keptepigraph";
+inline constexpr char KeptEpigraphClose[] = "</keptepigraph>";
 
 // Every run of `symbol` becomes one.
 inline void Squeeze(std::string& text, const std::string& symbol) {

@@ -24,6 +24,11 @@ namespace {
 
 using Pairs = std::vector<std::pair<std::string, std::string>>;
 
+// The forms that keep a poem's parts apart through the book's dialect: a
+// stanza's own title, and the poem's date among its text authors.
+constexpr const char* StanzaTitleTag = "<title class=stanza>";
+constexpr const char* PoemDateTag = "<text-author class=date>";
+
 // What one conversion writes for the marks and the coloured spans.
 struct BodyMarkup {
     std::string SectionMark, SectionEndMark;
@@ -76,7 +81,8 @@ enum class Fb2Kind { Text, Inline, Block, Table, Unknown };
 Fb2Kind KindOfElement(const std::string& name) {
     static const std::unordered_map<std::string, Fb2Kind> kinds = [] {
         std::unordered_map<std::string, Fb2Kind> k;
-        for (const char* n : {"p", "v", "subtitle", "text-author"}) k[n] = Fb2Kind::Text;
+        // A date in a body is a poem's.
+        for (const char* n : {"p", "v", "subtitle", "text-author", "date"}) k[n] = Fb2Kind::Text;
         for (const char* n :
              {"strong", "emphasis", "style", "a", "strikethrough", "sub", "sup", "code", "image",
               "A", "B", "I", "U", "SUP", "SUB", "FONT", "IMG", "BR", "SPAN"})
@@ -91,8 +97,8 @@ Fb2Kind KindOfElement(const std::string& name) {
     return found == kinds.end() ? Fb2Kind::Unknown : found->second;
 }
 
-// Elements the book's dialect has no place for (a list and its items, a
-// poem's date, code) become paragraphs of their text where they stand
+// Elements the book's dialect has no place for (a list and its items)
+// become paragraphs of their text where they stand
 // between blocks, and go with their text kept inside a paragraph.
 class UnknownElementWalk {
   public:
@@ -232,6 +238,14 @@ void PlainUnknownFb2Elements(std::string& text) {
 
 namespace {
 
+// A poem's date, its last line of attribution, rides as a text author of
+// its own kind.
+void MarkPoemDates(std::string& text) {
+    if (text.find("<date") == std::string::npos) return;
+    ReplacePatterns(text, {{"<date[^>]*/>", ""}, {"<date[^>]*>", PoemDateTag}});
+    core::ReplaceAll(text, "</date>", "</text-author>");
+}
+
 void MarkBlockBreaks(std::string& text) {
     ReplacePairs(text, {{"<v", "<p"}, {"</v>", "</p>"}});
     ReplacePairs(text,
@@ -267,6 +281,8 @@ void MakeAnchorsFromIds(std::string& text, const BodyMarkup& m) {
 }
 
 void JoinPoemsAndInline(std::string& text) {
+    // A stanza's own title stays apart from the poem's.
+    ReplacePatterns(text, {{"(<stanza[^>]*>)<title>", "$1" + std::string(StanzaTitleTag)}});
     ReplacePairs(text, {{"</stanza> <stanza>", "<BR>"}, {"</stanza><stanza>", "<BR>"}});
     ReplacePatterns(text, {{"<stanza[^>]*>", ""}});
     core::ReplaceAll(text, "</stanza>", "");
@@ -280,8 +296,8 @@ void JoinPoemsAndInline(std::string& text) {
                         {"</sup>", "</SUP>"},
                         {"<sub>", "<SUB>"},
                         {"</sub>", "</SUB>"},
-                        {"<strikethrough>", "<U>"},
-                        {"</strikethrough>", "</U>"}});
+                        {"<strikethrough>", "<S>"},
+                        {"</strikethrough>", "</S>"}});
     ReplacePatterns(text, {{"<style[^>]*>", ""}});
     core::ReplaceAll(text, "</style>", "");
 }
@@ -338,10 +354,10 @@ void RewriteElements(std::string& text, const std::string& open, const std::stri
     text = std::move(out);
 }
 
-std::string TitleLineOpen(const BodyMarkup& m) {
+std::string TitleLineOpen(const BodyMarkup& m, bool stanza) {
     if (m.PlainTitles) return "<BR><DIV align=center><B>";
-    return "<BR><SPAN id=title><DIV align=center><FONT color=" + core::Settings().TitleColor +
-           "><B>";
+    return std::string(stanza ? "<BR><SPAN id=title class=stanza>" : "<BR><SPAN id=title>") +
+           "<DIV align=center><FONT color=" + core::Settings().TitleColor + "><B>";
 }
 
 std::string TitleLineEnd(const BodyMarkup& m) {
@@ -350,14 +366,19 @@ std::string TitleLineEnd(const BodyMarkup& m) {
 
 std::string RewriteTitle(const std::string& element, const BodyMarkup& m) {
     std::string inner = element;
-    ReplacePairs(inner, {{"<title>", ""}, {"</title>", ""}, {"<strong>", ""}, {"</strong>", ""}});
+    const bool stanza = inner.rfind(StanzaTitleTag, 0) == 0;
+    ReplacePairs(inner, {{StanzaTitleTag, ""},
+                         {"<title>", ""},
+                         {"</title>", ""},
+                         {"<strong>", ""},
+                         {"</strong>", ""}});
     inner = core::TrimBlanks(inner);
     size_t firstP = inner.find("<p>");
     // A title of bare text is one line.
     if (firstP == std::string::npos && !inner.empty()) inner = "<p>" + inner + "</p>";
     if (firstP != std::string::npos && firstP > 0)
         inner = "<p>" + inner.substr(0, firstP) + inner.substr(firstP + 3);
-    ReplacePairs(inner, {{"<p>", TitleLineOpen(m)}, {"</p>", TitleLineEnd(m)}});
+    ReplacePairs(inner, {{"<p>", TitleLineOpen(m, stanza)}, {"</p>", TitleLineEnd(m)}});
     return inner;
 }
 
@@ -412,6 +433,8 @@ void WriteBlocks(std::string& text) {
                         {"</cite>", "</FONT></SPAN><BR>"},
                         {"<text-author>", std::string("<SPAN id=txtaut>") + ParagraphOpen +
                                               "<FONT color=" + s.TextAuthorColor + ">"},
+                        {PoemDateTag, std::string("<SPAN id=txtaut class=date>") + ParagraphOpen +
+                                          "<FONT color=" + s.TextAuthorColor + ">"},
                         {"</text-author>", "</FONT></DIV></SPAN>"}});
 }
 
@@ -428,6 +451,7 @@ void FinishMarks(std::string& text, const BodyMarkup& m) {
 std::string ConvertFb2BodyToHtml0(std::string& text, bool fragment, bool plainTitles) {
     const BodyMarkup m = MakeMarkup(fragment, plainTitles);
     FlattenLines(text);
+    MarkPoemDates(text);
     TablesOfTheDialect(text);
     MarkBlockBreaks(text);
     MakeAnchorsFromIds(text, m);

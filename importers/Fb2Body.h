@@ -11,8 +11,8 @@ namespace importers {
 std::string ConvertFb2BodyToHtml0(std::string& text, bool fragment, bool plainTitles);
 
 // In the bodies of a VuviderBook file (from the first body to the binaries),
-// the elements the book's dialect has no place for (a list and its items, a
-// poem's date, code) become paragraphs of their text where they stand
+// the elements the book's dialect has no place for (a list and its items)
+// become paragraphs of their text where they stand
 // between blocks, and go with their text kept inside a paragraph: done
 // before the markup the format does not name goes, so that items keep apart.
 void PlainUnknownFb2Elements(std::string& text);

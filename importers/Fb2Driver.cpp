@@ -72,6 +72,17 @@ void CutToFb2Body(std::string& text) {
     core::CutCreatedWithSubtitle(text);
 }
 
+// The body has no title of its own: none before its first section (a
+// picture may stand before it).
+bool WithoutTitle(const std::string& text) {
+    size_t at = text.find_first_not_of(" \r\n\t");
+    while (at != std::string::npos && text.compare(at, 6, "<image") == 0) {
+        const size_t end = text.find('>', at);
+        at = end == std::string::npos ? end : text.find_first_not_of(" \r\n\t", end + 1);
+    }
+    return at == std::string::npos || text.compare(at, 6, "<title") != 0;
+}
+
 bool HasBookHead() {
     const textlib::HtmlTextState& book = textlib::HtmlText();
     return !textlib::IsEmptyText(book.CurrentAuthor, true, true) &&
@@ -94,6 +105,7 @@ std::string ConvertedBody(core::BookSession& book, std::string& text, const std:
     Fb2Import().SeriesHtml.clear();
     ConvertFb2DescriptionToHtml(book, text, bookName);
     CutToFb2Body(text);
+    Fb2Import().BodyWithoutTitle = WithoutTitle(text);
     if (HasBookHead())
         RemoveRepeatedBookTitle(text, textlib::HtmlText().CurrentAuthor,
                                 textlib::HtmlText().CurrentTitle);
@@ -147,7 +159,10 @@ void PutHeadBeforeBody(std::string& text) {
 
 void AppendBookEnd(std::string& text, const std::string& notes) {
     bookdoc::RemoveSignatureBlock(text);
-    text += notes + CrLf + Fb2TextEndMark;
+    text += notes + CrLf;
+    // A body without a title of its own is marked: the export writes none.
+    if (Fb2Import().BodyWithoutTitle) text += bookdoc::Fb2NoBodyTitleMark;
+    text += Fb2TextEndMark;
     bookdoc::AppendSignatureBlock(text, true);
 }
 

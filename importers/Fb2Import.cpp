@@ -1,5 +1,7 @@
 #include "importers/Fb2Import.h"
 
+#include <algorithm>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -112,7 +114,8 @@ std::string PictureFileFor(core::BookSession& book, const std::string& text,
 // that names no data of the book is told as not found, or as of another
 // place).
 std::string PictureLineFor(core::BookSession& book, const std::string& text, const std::string& tag,
-                           int counter, const std::unordered_map<std::string, BinarySpan>& binaries,
+                           int counter, bool inLine,
+                           const std::unordered_map<std::string, BinarySpan>& binaries,
                            std::unordered_map<std::string, std::string>& written) {
     const std::string href = textlib::GetAttributeValue(tag, "href", true);
     const auto found = href.empty() ? binaries.end() : binaries.find(href);
@@ -127,9 +130,39 @@ std::string PictureLineFor(core::BookSession& book, const std::string& text, con
     }
     const std::string name = PictureFileFor(book, text, href, counter, found->second, written);
     if (name.empty()) return "";
-    std::string line = "<DIV align=center><IMG src=\"" + name + "\" align=middle></DIV>";
+    const std::string picture = "<IMG src=\"" + name + "\" align=middle>";
+    // A picture inside a paragraph stays in its line.
+    if (inLine) return picture;
+    std::string line = "<DIV align=center>" + picture + "</DIV>";
     if (counter == 1) Fb2Import().CoverHtml = line;
     return line;
+}
+
+// The elements of the format whose content is a line of text.
+bool HoldsLine(std::string_view name) {
+    for (std::string_view n : {"p", "v", "subtitle", "text-author", "td", "th"})
+        if (name == n) return true;
+    return false;
+}
+
+// The open lines after the tags of `stretch`: start tags of line elements
+// open one, their end tags close one.
+int LinesOpenAfter(std::string_view stretch, int open) {
+    for (size_t lt = stretch.find('<'); lt != std::string_view::npos;
+         lt = stretch.find('<', lt + 1)) {
+        const bool end = lt + 1 < stretch.size() && stretch[lt + 1] == '/';
+        const size_t from = lt + (end ? 2 : 1);
+        const size_t stop = stretch.find_first_of(" \t\r\n/>", from);
+        if (stop == std::string_view::npos) break;
+        if (!HoldsLine(stretch.substr(from, stop - from))) continue;
+        const size_t gt = stretch.find('>', stop);
+        if (gt == std::string_view::npos) break;
+        if (end)
+            open = open > 0 ? open - 1 : 0;
+        else if (stretch[gt - 1] != '/')
+            ++open;
+    }
+    return open;
 }
 
 std::string TitleText(std::string element) {
@@ -221,6 +254,7 @@ void RestoreFb2Images(core::BookSession& book, std::string& text) {
     std::string out;
     out.reserve(text.size());
     size_t pos = 0;
+    int openLines = 0;
     for (int counter = 1; counter <= MaxPictureTags; ++counter) {
         textlib::ShowStatusBusy(StatusText(ImportStatus::RestoringImages) +
                                 std::to_string(counter));
@@ -229,8 +263,9 @@ void RestoreFb2Images(core::BookSession& book, std::string& text) {
         size_t end = text.find('>', start);
         if (end == std::string::npos) break;
         out.append(text, pos, start - pos);
-        out += PictureLineFor(book, text, text.substr(start, end - start + 1), counter, binaries,
-                              written);
+        openLines = LinesOpenAfter(std::string_view(text).substr(pos, start - pos), openLines);
+        out += PictureLineFor(book, text, text.substr(start, end - start + 1), counter,
+                              openLines > 0, binaries, written);
         pos = end + 1;
     }
     out.append(text, pos, std::string::npos);
@@ -264,17 +299,18 @@ void RemoveRepeatedBookTitle(std::string& text, const std::string& author,
         return;
     }
     // Two or more paragraphs: the first two lines, both present, one of them
-    // the author or the title.
+    // the author or the title; and no line that the book's head does not
+    // show, whose words would go with it.
     std::vector<std::string> parts;
-    for (size_t from = 0, cut; parts.size() < 2; from = cut + 4) {
-        cut = element.find("</p>", from);
-        if (cut == std::string::npos) break;
-        std::string paragraph = core::TrimBlanks(TitleText(element.substr(from, cut - from)));
-        parts.push_back(Lower(paragraph));
-    }
-    if (parts.size() == 2 && !parts[0].empty() && !parts[1].empty() &&
-        (parts[0] == a || parts[0] == t || parts[1] == a || parts[1] == t))
-        text.erase(start, length);
+    for (size_t from = 0, cut; (cut = element.find("</p>", from)) != std::string::npos;
+         from = cut + 4)
+        parts.push_back(Lower(core::TrimBlanks(TitleText(element.substr(from, cut - from)))));
+    const bool repeats = parts.size() >= 2 && !parts[0].empty() && !parts[1].empty() &&
+                         (parts[0] == a || parts[0] == t || parts[1] == a || parts[1] == t);
+    const bool onlyHead = std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+        return part.empty() || part == a || part == t;
+    });
+    if (repeats && onlyHead) text.erase(start, length);
 }
 
 }  // namespace importers

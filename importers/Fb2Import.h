@@ -16,6 +16,7 @@ struct Fb2ImportValues {
     std::string CoverHtml;            // cover tag, then the first picture line
     std::string DescriptionHtml;      // the description page
     std::string DescriptionFilePath;  // the kept description file ("" when none)
+    bool BodyWithoutTitle = false;    // the main body has no title of its own
 };
 
 // The traces of the kept description in the book text.

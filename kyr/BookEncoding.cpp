@@ -3,6 +3,8 @@
 #include "core/Paths.h"
 #include "kyr/KyrMessages.h"
 #include "kyr/KyrStrings.h"
+#include "platform/html/Codec.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/CodePageConversions.h"
 
 namespace kyr {
@@ -10,9 +12,7 @@ namespace kyr {
 namespace {
 
 bool IsKnownEncoding(const std::string& name) {
-    for (const char* known : {"windows-1251", "windows-1252", "windows-1250", "utf-8", "unicode"})
-        if (name == known) return true;
-    return false;
+    return ReadableCodePage(name) != 0;
 }
 
 // A name Kyr reads as windows-1251 without knowing it, or a single-byte page
@@ -27,6 +27,18 @@ std::string EncodingFault(const std::string& bytes, const EncodingRecord& record
 }
 
 }  // namespace
+
+int32_t ReadableCodePage(const std::string& name) {
+    if (name == "unicode") return winapi::Utf16CodePage;
+    // The code-page table every reader of the suite's books uses.
+    const int page = html::CodePageFromCharset(name);
+    return page != 0 && winapi::IsCodePageInstalled(page) ? page : 0;
+}
+
+int32_t WritableCodePage(const std::string& name) {
+    const int32_t page = ReadableCodePage(name);
+    return page == winapi::Utf16CodePage ? 0 : page;
+}
 
 EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& inputEncoding) {
     EncodingRecord record;
@@ -47,7 +59,8 @@ EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& 
                 core::LowerAnsi(GetTagAttributeValue(declaration, "encoding", false));
             if (!IsBlankText(name, false)) {
                 record.SourceEncoding = name;
-                record.DocCodePage = EncodingNameToCodePage(name);
+                const int32_t readable = ReadableCodePage(name);
+                record.DocCodePage = readable != 0 ? readable : 1251;
                 declared = true;
             }
         }

@@ -17,6 +17,13 @@ struct EncodingRecord {
     std::string Fault;
 };
 
+// The code page of an encoding's name as the suite's code-page table reads
+// it (every name Foliocrafter reads a book in), 1200 for "unicode"; 0 for a
+// name the table does not know or this system cannot convert.
+int32_t ReadableCodePage(const std::string& name);
+// The same for writing a book: UTF-16 is read, not written (0).
+int32_t WritableCodePage(const std::string& name);
+
 // The record of the book's bytes; inputEncoding is the setting's value.
 EncodingRecord DetectInputEncoding(const std::string& bytes, const std::string& inputEncoding);
 

@@ -9,6 +9,7 @@
 #include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/StringHelpers.h"
+#include "kyr/BookEncoding.h"
 #include "kyr/BookText.h"
 #include "kyr/CaretNodes.h"
 #include "kyr/EditorPages.h"
@@ -187,10 +188,12 @@ std::string Fb2TextOfViewPage(std::string page) {
 
 void BuildXmlDeclaration(std::string& encoding, std::string& declaration, int32_t& codePage) {
     encoding = core::LowerAnsi(encoding);
-    if (encoding != "windows-1251" && encoding != "windows-1252" && encoding != "windows-1250" &&
-        encoding != "utf-8")
-        encoding = "utf-8";
-    codePage = EncodingNameToCodePage(encoding);
+    // A book keeps the encoding it was read in whenever the code-page table
+    // can write it.
+    codePage = WritableCodePage(encoding);
+    if (codePage == 0) codePage = 65001;
+    // Under the name the table gives its code page ("utf8" is "utf-8").
+    encoding = html::CharsetFromCodePage(codePage);
     declaration = "<?xml version=\"1.0\" encoding=\"" + encoding + "\"?>";
 }
 
@@ -354,7 +357,8 @@ bool LayOut(std::string& text, const std::string& style, const std::string& decl
 void CleanLines(std::string& text, int32_t codePage) {
     core::ReplaceAll(text, std::string(" ") + CrLf, CrLf);
     core::ReplaceAll(text, CrLf + std::string(" "), CrLf);
-    const std::string nbsp = codePage == 65001 ? "\xC2\xA0" : "\xA0";
+    const std::string nbsp =
+        codePage == 65001 ? "\xC2\xA0" : html::Codec(codePage).Encode("\xC2\xA0", true);
     core::ReplaceAll(text, nbsp + CrLf, CrLf);
     core::ReplaceAll(text, CrLf + nbsp, CrLf);
     Collapse(text, CrLf);
@@ -364,6 +368,9 @@ void CleanLines(std::string& text, int32_t codePage) {
 struct SaveRequest {
     std::string Declaration, Style;
     int32_t CodePage = 65001;
+    // Said with the report when the book is written in another encoding
+    // than the one it was read in and asked to keep.
+    std::string EncodingNote;
 };
 
 SaveRequest PrepareSave() {
@@ -371,9 +378,12 @@ SaveRequest PrepareSave() {
     EnsureValueInList(k.EncodingList, k.Settings.OutputEncoding, "original");
     EnsureValueInList(k.OutputStyleList, k.Settings.OutputStyle, "tags tree");
     SaveRequest req;
-    std::string encoding = k.Settings.OutputEncoding == "original" ? k.Encoding.SourceEncoding
-                                                                   : k.Settings.OutputEncoding;
+    const bool original = k.Settings.OutputEncoding == "original";
+    std::string encoding = original ? k.Encoding.SourceEncoding : k.Settings.OutputEncoding;
+    const std::string asked = core::LowerAnsi(encoding);
     BuildXmlDeclaration(encoding, req.Declaration, req.CodePage);
+    if (original && req.CodePage != ReadableCodePage(asked))
+        req.EncodingNote = Msg(KyrMsg::SavedInOtherEncoding, encoding, core::Utf8Text(asked));
     req.Style = k.Settings.OutputStyle;
     if (req.Style != "compact" && req.Style != "line ends") req.Style = "tags tree";
     return req;
@@ -398,14 +408,14 @@ std::string BuildBookText(std::string text, const SaveRequest& req, bool& treeSk
 }
 
 void ReportSave(EditorWindow& window, const std::string& path, bool quiet, bool noSound,
-                bool treeSkipped) {
+                bool treeSkipped, const std::string& encodingNote) {
     if (quiet) {
         window.SetMessage("");
     } else if (treeSkipped) {
-        window.SetMessage(Say(KyrText::TreeOnSaveSkipped, ShownInWindow(path)));
+        window.SetMessage(Say(KyrText::TreeOnSaveSkipped, ShownInWindow(path)) + encodingNote);
         PlaySoundFile("NameSpaceErrorOnSave.wav", false);
     } else {
-        window.SetMessage(Say(KyrText::FileSavedAs, ShownInWindow(path)));
+        window.SetMessage(Say(KyrText::FileSavedAs, ShownInWindow(path)) + encodingNote);
         if (!noSound) PlaySoundFile("FileSaved.wav", false);
     }
 }
@@ -432,7 +442,7 @@ bool SaveFb2File(html::Browser& browser, EditorWindow& window, const std::string
         }
         return false;
     }
-    ReportSave(window, path, quiet, noSound, treeSkipped);
+    ReportSave(window, path, quiet, noSound, treeSkipped, req.EncodingNote);
     return true;
 }
 

@@ -43,7 +43,8 @@ bool WriteViewBack(html::Browser& browser);
 // The FB2 text of the view file's page: the painting stripped, the
 // substitute characters given back (UTF-8).
 std::string Fb2TextOfViewPage(std::string page);
-// The encoding name becomes one of the four written ones.
+// The encoding name stays when the code-page table writes it, else it
+// becomes "utf-8" (a UTF-16 book, an unknown name).
 void BuildXmlDeclaration(std::string& encoding, std::string& declaration, int32_t& codePage);
 // A line per block element; in-line tags and empty description leaves stay
 // on their line.

@@ -41,6 +41,8 @@ const KyrMessagePair KyrMessageTable[] = {
     {KyrMsg::MissingBinary, "The picture %1 has no binary element in the book",
      "Для картинки %1 в книге нет бинарного элемента"},
     {KyrMsg::ErrorLine, " (line %1)", " (строка %1)"},
+    {KyrMsg::SavedInOtherEncoding, " (written in %1: Kyr writes no book in %2)",
+     " (записан в %1: в %2 Kyr книг не пишет)"},
 };
 
 }  // namespace
@@ -111,6 +113,8 @@ const core::MessagePair<KyrText> KyrTextTable[] = {
     {KyrText::ErrorAgainstSchema, "Error against schema. %1", "Ошибка по схеме. %1"},
     {KyrText::ErrorAgainstNamespace, "Error against namespace. %1",
      "Ошибка по пространству имён. %1"},
+    {KyrText::NotWellFormed, "The book is not well-formed XML: %1",
+     "Книга не является правильным XML: %1"},
     {KyrText::NoErrorsSchema, "No errors (against schema)", "Ошибок нет (по схеме)"},
     {KyrText::NoErrorsNamespace, "No errors (against namespace)",
      "Ошибок нет (по пространству имён)"},

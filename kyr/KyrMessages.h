@@ -19,8 +19,9 @@ enum class KyrMsg {
     UnknownEncoding,        // %1 the declared name
     DeclaredButUtf8,        // %1 the declared single-byte encoding
     UndeclaredButUtf8,
-    MissingBinary,  // %1 the picture's reference
-    ErrorLine,      // %1 the line of the book's file
+    MissingBinary,         // %1 the picture's reference
+    ErrorLine,             // %1 the line of the book's file
+    SavedInOtherEncoding,  // %1 the encoding written, %2 the one read
 };
 
 std::string Msg(KyrMsg id, const std::string& first = "", const std::string& second = "");
@@ -57,6 +58,7 @@ enum class KyrText {
     LoadingToKyrWait,
     ErrorAgainstSchema,     // %1 the reason
     ErrorAgainstNamespace,  // %1 the reason
+    NotWellFormed,          // %1 the parser's reason
     NoErrorsSchema,
     NoErrorsNamespace,
     ParseErrorNotLoaded,

@@ -41,8 +41,7 @@ bool IsSchemaMode() {
 // What is wrong with the book and on which line of its file.
 std::string Verdict(const xml::ParseError& error, const std::string& rootNote) {
     std::string verdict =
-        Say(IsSchemaMode() ? KyrText::ErrorAgainstSchema : KyrText::ErrorAgainstNamespace,
-            CleanValidationReason(error.Reason));
+        Say(ErrorKind(error, IsSchemaMode()), CleanValidationReason(error.Reason));
     if (error.Line > 0) verdict += Msg(KyrMsg::ErrorLine, std::to_string(error.Line));
     return WithRootNote(verdict, rootNote);
 }

@@ -35,6 +35,7 @@ struct Outcome {
     std::string Note;
     // The place whose element the error's line names.
     int64_t TagAt = -1;
+    bool NotWellFormed = false;
 };
 
 // Where the start tag at or after a place of the view's text stands in the
@@ -97,7 +98,7 @@ Outcome ParseBook(const std::string& ansiText, bool schemaMode) {
     }
     Outcome outcome{CleanValidationReason(document.GetParseError().Reason),
                     document.GetParseError().FilePos, RootDifferenceNote(document.Root()),
-                    document.GetParseError().FilePos};
+                    document.GetParseError().FilePos, document.GetParseError().NotWellFormed};
     // The parser names the line of an invalid element; the place of a genre
     // error is inside its end tag, just after "</", so that the value
     // before it can be selected.
@@ -215,6 +216,11 @@ BookFault MissingPicture(const std::string& text, const std::string& binaryPart)
     return {};
 }
 
+KyrText ErrorKind(const xml::ParseError& error, bool schemaMode) {
+    if (error.NotWellFormed) return KyrText::NotWellFormed;
+    return schemaMode ? KyrText::ErrorAgainstSchema : KyrText::ErrorAgainstNamespace;
+}
+
 std::string CleanValidationReason(const std::string& reason) {
     std::string message = core::ReplaceAllCopy(reason, CrLf, "");
     const std::string uri = EscapeForPattern(VuviderBookNamespaceUri);
@@ -254,8 +260,9 @@ void ValidateFb2Document(html::Browser& browser, EditorWindow& window,
     if (!clean) {
         window.SetStatusPanel(1, "Error pos: " + std::to_string(outcome.Position));
         PutCaretOnError(doc, text, outcome.Position);
-        message = Say(schemaMode ? KyrText::ErrorAgainstSchema : KyrText::ErrorAgainstNamespace,
-                      outcome.Message + LineNote(text, outcome));
+        xml::ParseError kind;
+        kind.NotWellFormed = outcome.NotWellFormed;
+        message = Say(ErrorKind(kind, schemaMode), outcome.Message + LineNote(text, outcome));
         message = WithRootNote(message, outcome.Note);
     } else {
         message = WithRootNote(

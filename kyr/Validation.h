@@ -6,6 +6,7 @@
 
 #include "kyr/BookEncoding.h"
 #include "kyr/EditorState.h"
+#include "kyr/KyrMessages.h"
 #include "platform/html/Browser.h"
 #include "platform/xml/XmlDom.h"
 
@@ -24,6 +25,10 @@ BookFault MissingPicture(const std::string& text, const std::string& binaryPart)
 // The declared encoding's fault first, then a missing picture.
 BookFault BookFaultBesideTheParser(const EncodingRecord& encoding, const std::string& text,
                                    const std::string& binaryPart);
+
+// How a failed check is told: a text that is no XML as such, whatever the
+// mode; else against the schema or the namespace.
+KyrText ErrorKind(const xml::ParseError& error, bool schemaMode);
 
 // The reason with its line ends and the namespace text taken out.
 std::string CleanValidationReason(const std::string& reason);

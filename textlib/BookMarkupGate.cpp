@@ -213,6 +213,7 @@ class Gate {
             return in_.size();
         }
         if (IsRawTextElement(name) || IsEscapableRawTextElement(name)) return RawText(tag);
+        if (name == "body") body_ = true;
         if (IsBookElement(name)) KeepStartTag(tag);
         return tag.End;
     }
@@ -226,6 +227,13 @@ class Gate {
         if (ShowsContentAsText(tag.Name)) {
             AppendAsText(out_, content);
             return stop;
+        }
+        // A title inside the body names no page: the view would hide its
+        // words, which stay as text.
+        if (tag.Name == "title" && body_) {
+            AppendAsText(out_, content);
+            const size_t gt = end == std::string::npos ? end : in_.find('>', end);
+            return gt == std::string::npos ? in_.size() : gt + 1;
         }
         // Of the others only a style sheet and a title belong to a book: a
         // script, a frame and what shows only without scripts or frames go
@@ -323,6 +331,7 @@ class Gate {
     std::string_view in_;
     std::string out_;
     BookMarkupCleaning result_;
+    bool body_ = false;  // the page's body has started
 };
 
 // A fragment's name with its escapes read, as a reader of the book that

@@ -29,6 +29,7 @@ class Fb2Fixture : public ::testing::Test {
 
 }  // namespace fb2test
 
+#include <filesystem>
 #include <string>
 
 #include "core/BookSession.h"
@@ -58,6 +59,17 @@ class Fb2BookFixture : public Fb2Fixture {
         const std::string path = core::JoinPath(bookFolder_, name);
         picture.Save(core::ToFsPath(path), format);
         return path;
+    }
+    // The schema the program folder holds, which every made file passes;
+    // its file-system path.
+    std::string PlaceProgramSchema() {
+        const std::filesystem::path schemas =
+            std::filesystem::path(core::ToFsPath(program_ / "Kyr Dozevi")) / "Schemas";
+        std::filesystem::create_directories(schemas);
+        for (const auto& file : std::filesystem::directory_iterator(FC_KYR_SCHEMAS))
+            std::filesystem::copy_file(file.path(), schemas / file.path().filename(),
+                                       std::filesystem::copy_options::overwrite_existing);
+        return (schemas / "VuviderBook.xsd").string();
     }
     std::string bookFolder_;
 };

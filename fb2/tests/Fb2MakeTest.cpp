@@ -30,8 +30,10 @@
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHooks.h"
 #include "platform/archive/ZipArchive.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/FileSystem.h"
 #include "platform/xml/XmlDocument.h"
+#include "platform/xml/XmlDom.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/HtmlTextState.h"
 #include "textlib/TextLibState.h"
@@ -508,6 +510,145 @@ TEST(Fb2MakeText, LineLayout) {
     EXPECT_EQ(text,
               "<document-info>\r\n<id>X</id>\r\n<version>1.0</version>\r\n</document-info>\r\n"
               "<p><strikethrough>s</strikethrough><sub>2</sub><a l:href=\"#n1\">1</a></p>\r\n");
+}
+
+}  // namespace
+
+namespace {
+
+// The made file's text as a reader has it (UTF-8), "" when it does not load.
+std::string TextOfFile(const std::string& made) {
+    xml::XmlDomDocument document;
+    if (!document.LoadXml(winapi::SingleByteToUtf8(made, 1251))) return "";
+    return document.TextContent();
+}
+
+std::string BookOfBody(const std::string& body) {
+    return "<HTML><HEAD><TITLE>Page name</TITLE></HEAD><BODY>"
+           "<H2 id=BookAuthor align=center>Ivan Petrov</H2>"
+           "<H2 id=BookTitle align=center>The Sea Road</H2>" +
+           body + "</BODY></HTML>";
+}
+
+// Whatever raw markup a book's text holds (what an import may leave: the end
+// of a section of raw characters, a title element inside the body, a bare
+// angle, a comment, a script) the made file is one the schema accepts, and
+// the words of the text are the file's.
+TEST_F(Fb2Make, RawMarkupOfTheTextNeverSpoilsTheFile) {
+    const std::string schema = PlaceProgramSchema();
+    struct Case {
+        const char* Name;
+        std::string Body;
+        std::vector<std::string> Kept, Gone;
+    };
+    const Case cases[] = {
+        {"the end of raw characters",
+         "<DIV align=justify>Ends ]]> here and ]]&gt; there.</DIV>",
+         {"Ends ]]> here and ]]> there."},
+         {}},
+        {"a title element in the body",
+         "<DIV align=justify>Before <TITLE>Inner name</TITLE> after.</DIV>"
+         "<TITLE>Between paragraphs</TITLE><DIV align=justify>Next.</DIV>",
+         {"Inner name", "Between paragraphs", "Next."},
+         {"Page name"}},
+        {"bare angles",
+         "<DIV align=justify>If a < b and c > d, a &lt; c.</DIV>",
+         {"If a < b and c > d, a < c."},
+         {}},
+        {"a comment and a declaration",
+         "<DIV align=justify>One<!-- a note --> two<![CDATA[ x ]]></DIV>",
+         {"One two"},
+         {"a note"}},
+        {"a script and a style sheet",
+         "<SCRIPT>if (a<b) { c(); }</SCRIPT><STYLE>p > a { }</STYLE>"
+         "<DIV align=justify>Kept.</DIV>",
+         {"Kept."},
+         {"if (a", "p > a"}},
+        {"a note with angles and an ampersand",
+         "<DIV align=justify>Text<A href=\"#n1\">1</A>.</DIV>"
+         "<SPAN id=NoteBlock><DIV align=justify><A name=n1></A>1 Here a &lt; b & c.</DIV></SPAN>",
+         {"Here a < b & c."},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        core::WriteWholeFile(core::CurrentBookFile(), BookOfBody(c.Body));
+        core::DeleteFiles(core::JoinPath(outFolder_, "sea road.fb2"));
+        box_.Messages.clear();
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(Request());
+        ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved)
+            << (box_.Messages.empty() ? "" : box_.Messages.back());
+        const std::string made = Made("sea road.fb2");
+        const xml::XmlParseError valid = xml::ParseXmlDocument(made, schema);
+        EXPECT_TRUE(valid.Ok) << valid.Reason << "\n" << made;
+        const std::string text = TextOfFile(made);
+        std::string plain = text;
+        std::replace(plain.begin(), plain.end(), '\n', ' ');
+        for (const std::string& kept : c.Kept)
+            EXPECT_NE(plain.find(kept), std::string::npos) << kept << "\n" << plain;
+        for (const std::string& gone : c.Gone)
+            EXPECT_EQ(plain.find(gone), std::string::npos) << gone << "\n" << plain;
+    }
+}
+
+// A genre that the program's schema does not know is written as the nearest
+// one it knows, and the person is told; a known one stays.
+TEST_F(Fb2Make, UnknownGenresBecomeTheNearestKnownOnes) {
+    const std::string schema = PlaceProgramSchema();
+    const struct {
+        const char* Genre;
+        const char* Written;
+    } cases[] = {{"literature_20", "prose_classic"}, {"foreign_psychology", "sci_psychology"},
+                 {"psy_personal", "sci_psychology"}, {"foreign_detective", "detective"},
+                 {"unheard_of", "prose_classic"},    {"prose_classic", "prose_classic"},
+                 {"sf_space", "sf_space"},           {"humor", "humor"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Genre);
+        fb2::MakeBookRequest request = Request();
+        request.DescriptionText =
+            core::ReplaceText(request.DescriptionText, "<genre>adventure</genre>",
+                              std::string("<genre>") + c.Genre + "</genre>");
+        core::DeleteFiles(core::JoinPath(outFolder_, "sea road.fb2"));
+        box_.Messages.clear();
+        const fb2::MakeBookResult result = fb2::MakeFb2Book(request);
+        ASSERT_EQ(result.Outcome, fb2::MakeOutcome::Saved)
+            << (box_.Messages.empty() ? "" : box_.Messages.back());
+        const std::string made = Made("sea road.fb2");
+        EXPECT_NE(made.find(std::string("<genre>") + c.Written + "</genre>"), std::string::npos);
+        EXPECT_TRUE(xml::ParseXmlDocument(made, schema).Ok)
+            << xml::ParseXmlDocument(made, schema).Reason;
+        const bool changed = std::string(c.Genre) != c.Written;
+        const bool told =
+            std::any_of(box_.Messages.begin(), box_.Messages.end(), [&](const std::string& m) {
+                return m.find(c.Genre) != std::string::npos &&
+                       m.find(c.Written) != std::string::npos;
+            });
+        EXPECT_EQ(told, changed) << ::testing::PrintToString(box_.Messages);
+    }
+}
+
+// A made file that the schema refuses for another reason is not written and
+// nothing is called saved: the person is told the element that stops it.
+TEST_F(Fb2Make, AFileTheSchemaRefusesIsNotWritten) {
+    PlaceProgramSchema();
+    fb2::MakeBookRequest request = Request();
+    request.DescriptionText =
+        core::ReplaceText(request.DescriptionText, "<book-title>The Sea Road</book-title>", "");
+    const std::string target = core::JoinPath(outFolder_, "sea road.fb2");
+    core::DeleteFiles(target);
+    fb2::Fb2().LastFile = "earlier.fb2";
+    const fb2::MakeBookResult result = fb2::MakeFb2Book(request);
+    EXPECT_EQ(result.Outcome, fb2::MakeOutcome::Refused);
+    EXPECT_FALSE(core::FileExists(target));
+    EXPECT_EQ(fb2::Fb2().LastFile, "earlier.fb2");
+    ASSERT_FALSE(box_.Messages.empty());
+    const std::string& told = box_.Messages.back();
+    EXPECT_EQ(told.rfind("The book was not saved: the file made of it does not pass", 0), 0u)
+        << told;
+    // The title is missing: the element that comes where it should is named.
+    EXPECT_NE(told.find("Element 'date'"), std::string::npos) << told;
+    EXPECT_NE(told.find("book-title"), std::string::npos) << told;
+    EXPECT_EQ(told.find("vuviderbook.org"), std::string::npos) << told;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bookdoc/CoverFrame.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
 #include "core/MiscFunctions.h"
@@ -20,10 +21,13 @@
 #include "core/StringHelpers.h"
 #include "editops/EditopsHooks.h"
 #include "editops/Transforms.h"
+#include "fb2/Fb2DescriptionImport.h"
 #include "fb2/Fb2DescriptionWriter.h"
 #include "fb2/Fb2Make.h"
+#include "fb2/Fb2Options.h"
 #include "fb2/Fb2State.h"
 #include "fb2/tests/Fb2Fixture.h"
+#include "fb2/tests/Fb2Outline.h"
 #include "importers/Fb2Import.h"
 #include "importers/ImportersHooks.h"
 #include "importers/tests/BookWords.h"
@@ -43,28 +47,18 @@ class NotesCutter : public importers::IImportTextEditing {
     }
 };
 
-std::string Utf8Of(const std::string& fb2) {
-    if (fb2.find("encoding=\"utf-8\"") != std::string::npos) return fb2;
-    return winapi::SingleByteToUtf8(fb2, 1251);
-}
+using fb2test::AnnotationWords;
+using fb2test::Bodies;
+using fb2test::BodyWords;
+using fb2test::LinksWithoutTarget;
+using fb2test::OneLine;
+using fb2test::Outline;
+using fb2test::Utf8Of;
+using importers::testing::Joined;
 
 // The first fault the program's own schema finds, "" when it finds none.
 std::string SchemaFault(const std::string& fb2) {
-    xml::SchemaCache schemas;
-    if (!schemas.Add(fb2::VuviderBookNamespace, std::string(FC_KYR_SCHEMAS) + "/VuviderBook.xsd"))
-        return "schema: " + schemas.AddError().Reason;
-    xml::XmlDomDocument document;
-    document.SetSchemas(&schemas);
-    if (document.LoadXml(Utf8Of(fb2))) return "";
-    const xml::ParseError& error = document.GetParseError();
-    return "line " + std::to_string(error.Line) + ": " + error.Reason;
-}
-
-// The file on one line, in UTF-8.
-std::string OneLine(const std::string& fb2) {
-    std::string text = Utf8Of(fb2);
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    return text;
+    return fb2test::SchemaFault(fb2, std::string(FC_KYR_SCHEMAS) + "/VuviderBook.xsd");
 }
 
 // The words of the sections of every body (the main body's title, made from
@@ -82,7 +76,15 @@ std::vector<std::string> SectionWords(const std::string& fb2) {
     return importers::testing::WordsOf(core::RegExpReplace(text, "<[^>]*>", " ", true));
 }
 
-using importers::testing::Joined;
+// The book as the editor saves it: through the gate every opened book
+// crosses, read into the document model and written back as the engine
+// writes it.
+std::string AsTheEditorSavesIt(std::string html0) {
+    textlib::CleanBookMarkup(html0);
+    html::Document document;
+    document.Load(html0);
+    return document.DocumentElement()->OuterHtmlBlankBreaks();
+}
 
 class Fb2RoundTrip : public fb2test::Fb2BookFixture {
   protected:
@@ -90,9 +92,12 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         Fb2BookFixture::SetUp();
         core::SetMsgBoxHost(&box_);
         textlib::TextLib().OwnDocumentCharset = "windows-1251";
+        // The export checks what it makes against the program's schema.
+        PlaceProgramSchema();
         outFolder_ = program_ / "out";
         core::Settings().Fb2OutputFolder = outFolder_;
-        core::CurrentBookFile() = core::JoinPath(bookFolder_, "book.htm");
+        // The book file the import makes of "variants.fb2".
+        core::CurrentBookFile() = core::JoinPath(bookFolder_, "variants.html0");
         source_ = core::ReadWholeFile(std::string(FC_IMPORT_TEST_DATA) + "/variants.fb2");
     }
     void TearDown() override {
@@ -121,15 +126,24 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         facts.LanguageCode = "ru";
         facts.DefaultGenre = "prose_classic";
         facts.DocumentId = "FC-1";
+        // The description as the window fills it: from the one the book kept.
+        fb2::FillRequest fill;
+        fill.KeptDescriptionPath = fb2::KeptDescriptionPath(bookFolder_, core::CurrentBookFile());
+        fill.Book = facts;
+        fill.BookWorkFolder = bookFolder_;
+        const fb2::FillResult filled = fb2::FillDescriptionFromBook(fill);
         fb2::PageRequest page;
-        page.Values = fb2::DescriptionFromBook(facts);
+        page.Values = filled.Loaded ? filled.Values : fb2::DescriptionFromBook(facts);
         fb2::PagePieces pieces = fb2::BuildFb2PagePieces(page);
-        const std::string cover = core::JoinPath(bookFolder_, "Fb2toFcIm_1.jpg");
+        // The cover as the window takes it from the book.
+        std::string coverTag;
+        const std::string cover = bookdoc::CoverFromEditorFile(coverTag);
         fb2::MakeBookRequest request;
         request.FileNameText = "out";
         request.DescriptionText =
             fb2::Fb2MakeDescription(pieces, nullptr, fb2::DescriptionWriteRequestFor(cover));
         request.CoverPath = cover;
+        request.CoverImgTag = coverTag;
         // Each case makes a book of its own: the one before goes first, so
         // that no question about replacing it comes up.
         if (!made_.empty()) std::filesystem::remove(core::ToFsPath(made_));
@@ -139,20 +153,25 @@ class Fb2RoundTrip : public fb2test::Fb2BookFixture {
         return result.Outcome == fb2::MakeOutcome::Saved ? core::ReadWholeFile(result.OutputPath)
                                                          : "";
     }
+    // The file and the files of two round trips after it: each opened,
+    // saved as the editor saves it and made again.
+    std::vector<std::string> TwoRoundTrips(std::string fb2) {
+        std::vector<std::string> files{fb2};
+        for (int trip = 1; trip <= 2; ++trip) {
+            fb2::MakeOutcome outcome = fb2::MakeOutcome::WriteFailed;
+            fb2 = Export(AsTheEditorSavesIt(Import(fb2)), outcome);
+            EXPECT_EQ(outcome, fb2::MakeOutcome::Saved)
+                << "round trip " << trip << ": "
+                << (box_.Messages.empty() ? "" : box_.Messages.back());
+            if (fb2.empty()) break;
+            files.push_back(fb2);
+        }
+        return files;
+    }
     std::string made_;
     core::ScriptedMsgBox box_;
     std::string outFolder_, source_;
 };
-
-// The book as the editor saves it: through the gate every opened book
-// crosses, read into the document model and written back as the engine
-// writes it.
-std::string AsTheEditorSavesIt(std::string html0) {
-    textlib::CleanBookMarkup(html0);
-    html::Document document;
-    document.Load(html0);
-    return document.DocumentElement()->OuterHtmlBlankBreaks();
-}
 
 TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
     const std::vector<std::string> sourceWords = SectionWords(source_);
@@ -172,7 +191,7 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
         "<poem><title><p>Песня моря</p></title><stanza><v>Ветер высок,</v><v>Море широко\\.</v>"
         "</stanza><stanza><v>Волна бежит\\.</v></stanza></poem>",
         "<p>Кто там\\?</p><p>Может, распечатать\\?</p><p>Нет, не надо\\.</p>",
-        "<p>Слово Число</p><p>один два</p>",
+        "<table><tr><th>Слово</th><th>Число</th></tr><tr><td>один</td><td>два</td></tr></table>",
         "<p>Смотри <a l:href=\"http://example\\.org/sea\">сайт моря</a> и дальше\\.</p>",
         // A subtitle right after a title, in strong type.
         "</section><section><title><p>Глава вторая</p><empty-line/><p>Вечер</p></title>~"
@@ -213,6 +232,33 @@ TEST_F(Fb2RoundTrip, AnotherMakersBookGoesOutWholeAndValid) {
         EXPECT_EQ(Joined(SectionWords(made)), Joined(sourceWords));
     }
     EXPECT_TRUE(box_.Messages.empty()) << box_.Messages.front();
+}
+
+// A book of every element of the format, opened and made again twice: each
+// made file is one the schema accepts, with the source's words, elements and
+// nesting (the body's own title, a poem's epigraph, stanza titles, text
+// author and date, the table, code and strikethrough, a picture inside its
+// paragraph, the notes and the comments bodies), the annotation in the
+// description only and every link reaching its target.
+TEST_F(Fb2RoundTrip, EveryElementSurvivesTwoRoundTrips) {
+    for (const bool library : {false, true}) {
+        SCOPED_TRACE(library ? "library road" : "normal road");
+        core::Settings().Fb2BookForLibrary = static_cast<core::SettingsFlag>(library ? 1 : 0);
+        const std::vector<std::string> files =
+            TwoRoundTrips(core::ReadWholeFile(std::string(FC_TEST_DATA) + "/elements.fb2"));
+        ASSERT_EQ(files.size(), 3u);
+        const std::string outline = Outline(files[0]);
+        const std::string words = Joined(BodyWords(files[0]));
+        for (size_t trip = 1; trip < files.size(); ++trip) {
+            SCOPED_TRACE("round trip " + std::to_string(trip));
+            EXPECT_EQ(SchemaFault(files[trip]), "");
+            EXPECT_EQ(Outline(files[trip]), outline);
+            EXPECT_EQ(Joined(BodyWords(files[trip])), words);
+            EXPECT_EQ(AnnotationWords(files[trip]), AnnotationWords(files[0]));
+            EXPECT_EQ(LinksWithoutTarget(files[trip]), std::vector<std::string>{});
+        }
+        EXPECT_EQ(Bodies(files[2]), Bodies(files[1]));
+    }
 }
 
 }  // namespace

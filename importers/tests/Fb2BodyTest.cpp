@@ -56,6 +56,30 @@ TEST_F(Fb2BodyTest, PoemOfThreeStanzasIsOneVerseSpanWithItsAnchor) {
                                 "c</DIV><BR>" + Para + "d</DIV></FONT></I></SPAN><BR><BR>");
 }
 
+// What the book's dialect has no element of its own for comes in in forms
+// the editor shows and the export takes back: struck-through text as struck
+// through, a stanza's own title apart from the poem's, the poem's date as its
+// last line of attribution.
+TEST_F(Fb2BodyTest, PartsWithoutAnElementOfTheDialectKeepTheirKind) {
+    const std::string fb2 =
+        "<p>a <strikethrough>b</strikethrough></p><poem><title><p>P</p></title>"
+        "<stanza><title><p>S</p></title><v>v</v></stanza><text-author>A</text-author>"
+        "<date value=\"1832-01-01\">1832</date></poem>";
+    const std::string html = Convert(fb2);
+    EXPECT_NE(html.find("a <S>b</S>"), std::string::npos) << html;
+    EXPECT_NE(html.find("<SPAN id=title><DIV align=center><FONT color=#T><B>P</B>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<SPAN id=title class=stanza><DIV align=center><FONT color=#T><B>S</B>"),
+              std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<SPAN id=txtaut>" + Para + "<FONT color=>A</FONT>"), std::string::npos)
+        << html;
+    EXPECT_NE(html.find("<SPAN id=txtaut class=date>" + Para + "<FONT color=>1832</FONT>"),
+              std::string::npos)
+        << html;
+}
+
 TEST_F(Fb2BodyTest, NoteLinkAndItsTarget) {
     const std::string fb2 =
         "<p>See<a xlink:href=\"#note7\" type=\"note\">7</a></p>"

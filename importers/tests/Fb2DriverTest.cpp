@@ -97,13 +97,23 @@ TEST_F(Fb2DriverTest, VariantsOfTheHeadAndBody) {
          },
          {"id=BookTitle"},
          {"<B>The Long Road"}},
-        {"first title of two paragraphs",
+        {"first title of the authors and the title",
+         [&](std::string t) {
+             return Replaced(
+                 t, bodyStart,
+                 "<title><p>Ann Lee, Bob J. Ray</p><p>The Long Road</p></title>" + bodyStart);
+         },
+         {"id=BookTitle"},
+         {"<B>Ann Lee, Bob J. Ray", "<B>The Long Road"}},
+        // A line of its own keeps the title in the book: its words would go
+        // with it.
+        {"first title with a line of its own",
          [&](std::string t) {
              return Replaced(t, bodyStart,
                              "<title><p>Somebody</p><p>The Long Road</p></title>" + bodyStart);
          },
-         {"id=BookTitle"},
-         {"Somebody"}},
+         {"id=BookTitle", "<B>Somebody", "<B>The Long Road"},
+         {}},
         {"author without a title",
          [](std::string t) { return Replaced(t, "<book-title>The Long Road</book-title>", ""); },
          {"Chapter One"},

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bookdoc/Html0Dialect.h"
 #include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/Paths.h"
@@ -182,6 +183,9 @@ TEST(Fb2RepeatedTitle, FirstTitleRepeatingTheBookGoes) {
         {"<title><p>Ann Lee</p><p>The Book</p></title><p>x</p>", "<p>x</p>"},
         // One repeated title, then the second one repeating the other value.
         {"<title><p>Ann Lee</p></title><title><p>the book</p></title><p>x</p>", "<p>x</p>"},
+        // A line of its own keeps the title: its words would go with it.
+        {"<title><p>Ann Lee</p><p>The Book</p><p>(a story)</p></title>",
+         "<title><p>Ann Lee</p><p>The Book</p><p>(a story)</p></title>"},
         {"<title><p>Chapter 1</p></title><p>x</p>", "<title><p>Chapter 1</p></title><p>x</p>"},
         {"<title><p>The Book</p><p></p></title>", "<title><p>The Book</p><p></p></title>"},
     };

@@ -9,6 +9,7 @@
 #include "kyr/tests/BookElements.h"
 #include "kyr/tests/EditorViewFixture.h"
 #include "platform/html/Browser.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/xml/XmlDom.h"
 #include "textlib/CodePageConversions.h"
 
@@ -169,6 +170,60 @@ TEST_F(BookFile, SaveLayoutsAndEncodings) {
 // Without in-line tags listed (as in a fresh program folder) every layout
 // keeps the text of mixed content as it reads: no line end after a note link
 // or between two in-line elements, none lost where a blank stood.
+// A book of every encoding the suite reads (the same code-page table) is
+// read right and written back in its own encoding, a letter that one lacks
+// as a reference; UTF-16, which Kyr does not write, becomes UTF-8 and the
+// report says so.
+TEST_F(BookFile, EveryEncodingIsReadAndKept) {
+    const std::string body =
+        "<body><section><p>\xD0\x9C\xD0\xB8\xD1\x85\xD0\xB0\xD0\xB8\xD0\xBB "
+        "\xD0\xAE\xD1\x80\xD1\x8C\xD0\xB5\xD0\xB2\xD0\xB8\xD1\x87\xC2\xA0"
+        "\xD0\x9B\xD0\xB5\xD1\x80\xD0\xBC\xD0\xBE\xD0\xBD\xD1\x82\xD0\xBE\xD0\xB2</p>"
+        "</section></body>";
+    const auto book = [&](const std::string& encoding) {
+        return "<?xml version=\"1.0\" encoding=\"" + encoding +
+               "\"?>\r\n<VuviderBook xmlns=\"http://www.vuviderbook.org/xml/2.0\">"
+               "<description><title-info><book-title>B</book-title></title-info></description>" +
+               body + "</VuviderBook>\r\n";
+    };
+    const auto utf16 = [&](bool big) {
+        std::string units = "\xFF\xFE" + winapi::Utf8ToUtf16Le(book("UTF-16"));
+        if (big)
+            for (size_t i = 0; i + 1 < units.size(); i += 2) std::swap(units[i], units[i + 1]);
+        return units;
+    };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Written;
+        int CodePage;
+    } cases[] = {
+        {"windows-1251", winapi::Utf8ToSingleByte(book("windows-1251"), 1251), "windows-1251",
+         1251},
+        {"koi8-r", winapi::Utf8ToSingleByte(book("koi8-r"), 20866), "koi8-r", 20866},
+        {"cp866", winapi::Utf8ToSingleByte(book("cp866"), 866), "cp866", 866},
+        {"iso-8859-5", winapi::Utf8ToSingleByte(book("iso-8859-5"), 28595), "iso-8859-5", 28595},
+        {"utf8", book("utf8"), "utf-8", 65001},
+        {"UTF-16 LE", utf16(false), "utf-8", 65001},
+        {"UTF-16 BE", utf16(true), "utf-8", 65001},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(Load(Write("book.fb2", c.Bytes)));
+        const std::string saved = Save("line ends", "original");
+        EXPECT_EQ(saved.rfind(std::string("<?xml version=\"1.0\" encoding=\"") + c.Written, 0), 0u)
+            << saved.substr(0, 60);
+        std::string read = saved;
+        if (c.CodePage != 65001) read = winapi::SingleByteToUtf8(saved, c.CodePage);
+        EXPECT_NE(read.find(body.substr(body.find("<p>"), body.find("</p>") - body.find("<p>"))),
+                  std::string::npos)
+            << read;
+        const bool utf16Book = std::string(c.Name).rfind("UTF-16", 0) == 0;
+        EXPECT_EQ(window.Message.find("Kyr writes no book in") != std::string::npos, utf16Book)
+            << window.Message;
+    }
+}
+
 TEST_F(BookFile, SaveKeepsTheWhiteSpaceOfParagraphs) {
     kyr::Kyr().InLineTags.clear();
     const std::string book =
@@ -313,8 +368,12 @@ TEST_F(BookFile, DeclarationAndLineEnds) {
         const char* encoding;
         int32_t codePage;
     } cases[] = {{"Windows-1251", "windows-1251", 1251},
-                 {"utf-16", "utf-8", 65001},
-                 {"koi8-r", "utf-8", 65001},
+                 {"unicode", "utf-8", 65001},
+                 {"koi8-r", "koi8-r", 20866},
+                 {"cp866", "cp866", 866},
+                 {"iso-8859-5", "iso-8859-5", 28595},
+                 {"utf8", "utf-8", 65001},
+                 {"no-such-page", "utf-8", 65001},
                  {"windows-1250", "windows-1250", 1250}};
     for (const Case& c : cases) {
         std::string encoding = c.in, declaration;

@@ -95,6 +95,7 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
         {"nosection.fb2", "Schema", false, ""},
         {"badgenre.fb2", "schema", false, ""},
         {"broken.fb2", "namespace", false, ""},
+        {"broken.fb2", "schema", false, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fixture) + " " + c.mode);
@@ -126,9 +127,11 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
             // The verdict first, in a box the user closes: what is wrong, where, in
             // which book; then the book goes to the editor.
             ASSERT_EQ(reports.size(), 3u);
-            const std::string mode = core::LowerAnsi(c.mode);
-            EXPECT_EQ(reports[1].Text.rfind("validation failed\r\nError against " + mode + ". ", 0),
-                      0u)
+            // A book that is no XML is told as such in either mode.
+            const std::string verdict = std::string(c.fixture) == "broken.fb2"
+                                            ? "The book is not well-formed XML: "
+                                            : "Error against " + core::LowerAnsi(c.mode) + ". ";
+            EXPECT_EQ(reports[1].Text.rfind("validation failed\r\n" + verdict, 0), 0u)
                 << reports[1].Text;
             EXPECT_NE(reports[1].Text.find(" (line "), std::string::npos) << reports[1].Text;
             EXPECT_EQ(reports[1].Text.substr(reports[1].Text.rfind("\r\n") + 2), c.fixture);
@@ -141,6 +144,32 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
             EXPECT_EQ(loaded, std::vector<std::string>{book + " (clear)"});
         }
     }
+}
+
+// A UTF-8 book cut short inside a letter: the verdict says that it is not
+// well-formed XML, that it ends early and on which line, not the parser's
+// internal error against the schema.
+TEST_F(KyrStart, ABookCutShortIsToldAsNoXml) {
+    Define();
+    CopySchemas();
+    kyr::Kyr().Settings.ValidationMode = "schema";
+    ASSERT_TRUE(kyr::SaveKyrSettings({0, 0, 9000, 6000, false}));
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VuviderBook "
+        "xmlns=\"http://www.vuviderbook.org/xml/2.0\">\r\n<description><title-info>"
+        "<genre>sf</genre><author><last-name>A</last-name></author><book-title>B</book-title>"
+        "</title-info></description>\r\n<body><section>\r\n<p>\xD0\x9C\xD0\xB8\xD1\x85";
+    const std::string path = folder / "cut.fb2";
+    ASSERT_TRUE(core::WriteWholeFile(path, book.substr(0, book.size() - 1)));
+    EXPECT_EQ(kyr::KyrMain(folder.Path(), path + " -V"), kyr::RunOutcome::Running);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[1].Text.rfind("validation failed\r\nThe book is not well-formed XML: "
+                                    "Premature end of data",
+                                    0),
+              0u)
+        << reports[1].Text;
+    EXPECT_NE(reports[1].Text.find(" (line 5)"), std::string::npos) << reports[1].Text;
+    EXPECT_EQ(reports[1].Text.find("internal error"), std::string::npos) << reports[1].Text;
 }
 
 TEST_F(KyrStart, ValidBookWithoutReportEndsAfterTheSound) {

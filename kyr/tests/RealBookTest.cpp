@@ -200,7 +200,8 @@ TEST_F(RealBook, ABrokenCopyIsReportedByItsTrueError) {
         << box.Messages[0];
     EXPECT_EQ(box.Messages[0].find("amespace"), std::string::npos) << box.Messages[0];
     kyr::ValidateFb2Document(browser, window, nullptr);
-    EXPECT_EQ(window.Message.rfind("Error against schema. " + mismatch, 0), 0u) << window.Message;
+    EXPECT_EQ(window.Message.rfind("The book is not well-formed XML: " + mismatch, 0), 0u)
+        << window.Message;
     EXPECT_EQ(window.Message.find("amespace"), std::string::npos) << window.Message;
     // A namespace error proper still says so.
     const std::string prefix =

@@ -64,7 +64,7 @@ TEST_F(Validation, CaretOnTheError) {
     book = core::ReplaceAllCopy(book, "</section>", "<p>a</strong></p></section>");
     LoadText(book);
     Validate("namespace");
-    ASSERT_EQ(window.Message.rfind("Error against namespace. ", 0), 0u) << window.Message;
+    ASSERT_EQ(window.Message.rfind("The book is not well-formed XML: ", 0), 0u) << window.Message;
     EXPECT_EQ(window.Message.find("vuviderbook.org"), std::string::npos);
     EXPECT_EQ(sounds, std::vector<std::string>{"ParseError.wav"});
     ASSERT_EQ(window.Panel[1].rfind("Error pos: ", 0), 0u);

@@ -161,8 +161,10 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // name a line of the text. The three books' advanced hashes changed
         // when every heading, a subtitle that heads a part too, got its
         // contents entry in the short contents, and so the running footers
-        // name it.)
-        {"colonel.htm", "0a65ce158bc95d1c", "b91b2a965913d0b6", "a76dd3dcfb8ce9b9",
+        // name it. Its .fb2 hash changed when its links to the music files
+        // beside the page, which lead to nothing in the book, kept only their
+        // text.)
+        {"colonel.htm", "0a65ce158bc95d1c", "b91b2a965913d0b6", "5fcf280d33a7aeb3",
          "1d89f1549fc8ae8b"},
     };
     for (const Golden& g : books) {

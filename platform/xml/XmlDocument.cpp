@@ -2,6 +2,7 @@
 
 #include <libxml/parser.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xmlreader.h>
 #include <libxml/xmlschemas.h>
 
 #include <memory>
@@ -24,10 +25,15 @@ void KeepFirstError(void* context, xmlErrorPtr error) {
     first->Error.Reason = reason;
     first->Error.Line = error->line;
     first->Error.Column = error->int2;
+    first->Error.NotWellFormed = error->domain == XML_FROM_PARSER;
 }
 
-// The parser's messages are taken from its context afterwards, not printed.
-void Silent(void*, xmlErrorPtr) {}
+// The parser's first error, which names where the text goes wrong (its
+// last one names only the root the text ends in); nothing is printed.
+void KeepFirstParserError(void* context, xmlErrorPtr error) {
+    auto* parser = static_cast<xmlParserCtxtPtr>(context);
+    if (parser != nullptr && parser->_private != nullptr) KeepFirstError(parser->_private, error);
+}
 
 bool IsUtf16Le(std::string_view data) {
     return data.size() >= 2 && static_cast<uint8_t>(data[0]) == 0xFF &&
@@ -61,17 +67,26 @@ struct SchemaDeleter {
 template <class T>
 using Owned = std::unique_ptr<T, SchemaDeleter>;
 
-bool Validate(xmlDoc* doc, const std::string& schemaFsPath, FirstError& first) {
+// The compiled schema, or null with the fault told.
+Owned<xmlSchema> CompileSchema(const std::string& schemaFsPath, FirstError& first) {
     Owned<xmlSchemaParserCtxt> parser(xmlSchemaNewParserCtxt(schemaFsPath.c_str()));
-    if (!parser) return false;
-    xmlSchemaSetParserStructuredErrors(parser.get(), KeepFirstError, &first);
-    Owned<xmlSchema> schema(xmlSchemaParse(parser.get()));
+    Owned<xmlSchema> schema;
+    if (parser) {
+        xmlSchemaSetParserStructuredErrors(parser.get(), KeepFirstError, &first);
+        schema.reset(xmlSchemaParse(parser.get()));
+    }
     if (!schema) {
         if (!first.Seen) first.Error.Reason = "the schema cannot be read: " + schemaFsPath;
         first.Seen = true;
+        first.Error.NotWellFormed = false;
         if (first.Error.ErrorCode == 0) first.Error.ErrorCode = -1;
-        return false;
     }
+    return schema;
+}
+
+bool Validate(xmlDoc* doc, const std::string& schemaFsPath, FirstError& first) {
+    Owned<xmlSchema> schema = CompileSchema(schemaFsPath, first);
+    if (!schema) return false;
     Owned<xmlSchemaValidCtxt> valid(xmlSchemaNewValidCtxt(schema.get()));
     xmlSchemaSetValidStructuredErrors(valid.get(), KeepFirstError, &first);
     int result = xmlSchemaValidateDoc(valid.get(), doc);
@@ -83,18 +98,50 @@ bool Validate(xmlDoc* doc, const std::string& schemaFsPath, FirstError& first) {
     return result == 0;
 }
 
+struct ReaderDeleter {
+    void operator()(xmlTextReader* p) const { xmlFreeTextReader(p); }
+};
+
 }  // namespace
+
+XmlParseError CheckXmlDocument(std::string_view data, const std::string& schemaFsPath) {
+    FirstError first;
+    Owned<xmlSchema> schema;
+    if (!schemaFsPath.empty()) {
+        schema = CompileSchema(schemaFsPath, first);
+        if (!schema) return first.Error;
+    }
+    std::unique_ptr<xmlTextReader, ReaderDeleter> reader(
+        xmlReaderForMemory(data.data(), static_cast<int>(data.size()), nullptr, nullptr,
+                           XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
+    if (!reader) return {false, -1, "out of memory", 0, 0, -1};
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), KeepFirstError, &first);
+    if (schema && xmlTextReaderSetSchema(reader.get(), schema.get()) != 0 && !first.Seen)
+        first = {{false, -1, "the schema cannot be used", 0, 0, -1}, true};
+    int read = 1;
+    while (!first.Seen && (read = xmlTextReaderRead(reader.get())) == 1) {
+    }
+    if (!first.Seen && read < 0)
+        first = {{false, -1, "the document cannot be read", 0, 0, -1, true}, true};
+    if (!first.Seen && schema && xmlTextReaderIsValid(reader.get()) != 1)
+        first = {{false, -1, "the document is not valid", 0, 0, -1}, true};
+    XmlParseError result = first.Error;
+    result.Ok = !first.Seen;
+    if (!result.Ok) result.CharOffset = CharacterOffset(data, result.Line, result.Column);
+    return result;
+}
 
 XmlParseError ParseXmlDocument(std::string_view data, const std::string& schemaFsPath) {
     FirstError first;
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (context == nullptr) return {false, -1, "out of memory", 0, 0, -1};
-    context->sax->serror = Silent;
+    context->_private = &first;
+    context->sax->serror = KeepFirstParserError;
     Owned<xmlDoc> doc(xmlCtxtReadMemory(context, data.data(), static_cast<int>(data.size()),
                                         nullptr, nullptr,
                                         XML_PARSE_NONET | XML_PARSE_NOWARNING | XML_PARSE_NOERROR));
     if (doc == nullptr || !context->wellFormed)
-        KeepFirstError(&first, xmlCtxtGetLastError(context));
+        KeepFirstError(&first, xmlCtxtGetLastError(context));  // when none was told
     xmlFreeParserCtxt(context);
     bool ok = doc != nullptr && !first.Seen;
     if (ok && !schemaFsPath.empty()) ok = Validate(doc.get(), schemaFsPath, first);

@@ -29,6 +29,8 @@ void KeepError(ErrorSink& sink, const xmlError* error) {
         reason.pop_back();
     sink.Error.Reason = reason;
     sink.Error.Namespace = error->domain == XML_FROM_NAMESPACE;
+    // What the parser finds (not the namespaces) is a text that is no XML.
+    sink.Error.NotWellFormed = error->domain == XML_FROM_PARSER;
     sink.Error.Line = error->line;
     sink.Error.LinePos = error->int2;
 }
@@ -315,6 +317,22 @@ void ValidateTree(xmlDocPtr doc, const SchemaCache& cache, bool anyRoot, ErrorSi
 
 }  // namespace
 
+namespace {
+
+// The text ends in the middle of a character's bytes: it was cut short.
+bool EndsInsideCharacter(std::string_view utf8Text) {
+    size_t lead = utf8Text.size();
+    while (lead > 0 && utf8Text.size() - lead < 4 &&
+           (static_cast<unsigned char>(utf8Text[lead - 1]) & 0xC0) == 0x80)
+        --lead;
+    if (lead == 0) return false;
+    const auto first = static_cast<unsigned char>(utf8Text[lead - 1]);
+    const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC0 ? 2 : 1;
+    return utf8Text.size() - (lead - 1) < length;
+}
+
+}  // namespace
+
 bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
     tree_.reset();
     error_ = {};
@@ -327,11 +345,16 @@ bool XmlDomDocument::LoadXml(std::string_view utf8Text) {
     if (!sink.Seen && tree->Doc == nullptr) {
         sink.Seen = true;
         sink.Error = {-1, -1, 0, 0, "the document cannot be read"};
+        sink.Error.NotWellFormed = true;
     }
     if (!sink.Seen && schemas_ != nullptr && !schemas_->Schemas().empty())
         ValidateTree(tree->Doc, *schemas_, anyRoot_, sink, root_);
     if (sink.Seen) {
         error_ = sink.Error;
+        // The parser tells a text that ends inside a character as its own
+        // fault.
+        if (error_.ErrorCode == XML_ERR_INTERNAL_ERROR && EndsInsideCharacter(utf8Text))
+            error_.Reason = "Premature end of data: the text ends inside a character";
         if (error_.ErrorCode == 0) error_.ErrorCode = -1;
         error_.FilePos = CharacterPosition(utf8Text, error_.Line, error_.LinePos);
         return false;

@@ -13,12 +13,13 @@
 namespace xml {
 
 struct ParseError {
-    int ErrorCode = 0;       // 0 when there is no error
-    int64_t FilePos = -1;    // characters of the given text before the error; -1 when unknown
-    int Line = 0;            // 1-based; 0 when unknown
-    int LinePos = 0;         // 1-based column; 0 when unknown
-    std::string Reason;      // the engine's message, one line; names as "{namespace}name"
-    bool Namespace = false;  // an error of the namespaces (an undeclared prefix ...)
+    int ErrorCode = 0;           // 0 when there is no error
+    int64_t FilePos = -1;        // characters of the given text before the error; -1 when unknown
+    int Line = 0;                // 1-based; 0 when unknown
+    int LinePos = 0;             // 1-based column; 0 when unknown
+    std::string Reason;          // the engine's message, one line; names as "{namespace}name"
+    bool Namespace = false;      // an error of the namespaces (an undeclared prefix ...)
+    bool NotWellFormed = false;  // the text is not well-formed XML
 };
 
 // The root of a validated document beside the schema's root it was checked as.

@@ -95,6 +95,9 @@ TEST(BookMarkupGate, LeavesNothingThatRunsOrLoads) {
         {"<p>text <b title=\"never closed>and the rest <img src=x onerror=go()>",
          "<p>text &lt;b title=\"never closed>and the rest &lt;img src=x onerror=go()>"},
         {"<P>a<image xlink:href=\"http://h/p.png\"/>b<o:p></o:p></P>", "<P>ab</P>"},
+        // A title in the body is text the view would hide: its words stay.
+        {"<head><title>Page</title></head><body><p>a <title>Name &amp; <i></title> b</p>",
+         "<head><title>Page</title></head><body><p>a Name &amp; &lt;i> b</p>"},
         // A value's brackets become references, which the engine reads back.
         {"<IMG alt=\"a > b\" src=x.png><SPAN title='<i>'>c</SPAN>",
          "<IMG alt=\"a &gt; b\" src=x.png><SPAN title=\"&lt;i&gt;\">c</SPAN>"},

@@ -234,6 +234,13 @@ TEST_F(StringHelpers, DeviceCleanUps) {
     EXPECT_EQ(notes,
               "<body><section>x</section></body>\r\n<body name=\"notes\"><section id=\"n1\">"
               "<p>Note.</p></section></body>\r\n");
+    // Every section the credit ends stays closed, and the writer's empty line
+    // before the credit goes with it.
+    std::string nested =
+        "<body><section><section><p>x</p><empty-line/>\r\n<subtitle>This file was created"
+        "</subtitle><subtitle>with y</subtitle></section></section></body>";
+    CutCreatedWithSubtitle(nested);
+    EXPECT_EQ(nested, "<body><section><section><p>x</p></section></section></body>");
     std::string plain = "<body>nothing here</body>";
     CutCreatedWithSubtitle(plain);
     EXPECT_EQ(plain, "<body>nothing here</body>");

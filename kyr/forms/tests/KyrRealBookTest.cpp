@@ -519,15 +519,16 @@ TEST_F(KyrRealBook, CommandLineValidation) {
     NovelReportCloser verdict;
     EXPECT_EQ(kyr::StartKyr({folder.Fs(), {brokenPath, "-V"}}), kyr::RunOutcome::Running);
     const std::string mismatch = "Opening and ending tag mismatch: p line ";
-    // The verdict comes first, in the box.
-    EXPECT_EQ(verdict.Text.rfind("validation failed\nError against schema. " + mismatch, 0), 0u)
-        << verdict.Text;
+    // The verdict comes first, in the box: the book is no XML, whatever the
+    // mode.
+    const std::string noXml = "The book is not well-formed XML: " + mismatch;
+    EXPECT_EQ(verdict.Text.rfind("validation failed\n" + noXml, 0), 0u) << verdict.Text;
     kyr::Form1* form = kyr::Form1::Instance();
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(WebViewSurface::PumpUntil(
-        [&] { return Message(*form).rfind("Error against", 0) == 0; }, 30000))
+        [&] { return Message(*form).rfind("The book is not well-formed XML", 0) == 0; }, 30000))
         << Message(*form);
-    EXPECT_EQ(Message(*form).rfind("Error against schema. " + mismatch, 0), 0u) << Message(*form);
+    EXPECT_EQ(Message(*form).rfind(noXml, 0), 0u) << Message(*form);
     ASSERT_EQ(boxes.Texts.size(), 1u);
     EXPECT_EQ(boxes.Texts[0].rfind("The book is not well-formed: " + mismatch, 0), 0u)
         << boxes.Texts[0];

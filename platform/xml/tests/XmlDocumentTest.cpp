@@ -14,6 +14,10 @@ std::string Utf16Le(const std::string& ascii) {
     return out;
 }
 
+// The check with a tree and the one read as a stream give the same answers.
+using Check = xml::XmlParseError (*)(std::string_view, const std::string&);
+const Check Checks[] = {xml::ParseXmlDocument, xml::CheckXmlDocument};
+
 TEST(XmlDocument, ErrorsWithTheirPlace) {
     struct Case {
         std::string data;
@@ -28,18 +32,20 @@ TEST(XmlDocument, ErrorsWithTheirPlace) {
          51},
         {"", false, 0, 0, -1},
     };
-    for (const Case& c : cases) {
-        xml::XmlParseError r = xml::ParseXmlDocument(c.data);
-        EXPECT_EQ(r.Ok, c.ok) << c.data;
-        EXPECT_EQ(r.ErrorCode == 0, c.ok) << c.data;
-        EXPECT_EQ(r.Reason.empty(), c.ok) << r.Reason;
-        if (c.ok) continue;
-        if (c.line > 0) {
-            EXPECT_EQ(r.Line, c.line) << r.Reason;
-            EXPECT_EQ(r.Column, c.column) << r.Reason;
-            EXPECT_EQ(r.CharOffset, c.offset) << r.Reason;
+    for (const Check check : Checks)
+        for (const Case& c : cases) {
+            xml::XmlParseError r = check(c.data, "");
+            EXPECT_EQ(r.Ok, c.ok) << c.data;
+            EXPECT_EQ(r.NotWellFormed, !c.ok) << c.data;
+            EXPECT_EQ(r.ErrorCode == 0, c.ok) << c.data;
+            EXPECT_EQ(r.Reason.empty(), c.ok) << r.Reason;
+            if (c.ok) continue;
+            if (c.line > 0) {
+                EXPECT_EQ(r.Line, c.line) << r.Reason;
+                EXPECT_EQ(r.Column, c.column) << r.Reason;
+                EXPECT_EQ(r.CharOffset, c.offset) << r.Reason;
+            }
         }
-    }
 }
 
 TEST(XmlDocument, SchemaValidation) {
@@ -65,12 +71,14 @@ TEST(XmlDocument, SchemaValidation) {
         {"<a><b/></a>", "", true, 0},
         {"<a><id>FB1</id></a>", missing.c_str(), false, 0},
     };
-    for (const Case& c : cases) {
-        xml::XmlParseError r = xml::ParseXmlDocument(c.data, c.schemaPath);
-        EXPECT_EQ(r.Ok, c.ok) << c.data << " " << r.Reason;
-        EXPECT_EQ(r.Line, c.line) << c.data << " " << r.Reason;
-        EXPECT_EQ(r.Reason.empty(), c.ok) << c.data;
-    }
+    for (const Check check : Checks)
+        for (const Case& c : cases) {
+            xml::XmlParseError r = check(c.data, c.schemaPath);
+            EXPECT_EQ(r.Ok, c.ok) << c.data << " " << r.Reason;
+            EXPECT_FALSE(r.NotWellFormed) << c.data;
+            EXPECT_EQ(r.Line, c.line) << c.data << " " << r.Reason;
+            EXPECT_EQ(r.Reason.empty(), c.ok) << c.data;
+        }
     winapi::RemoveTree(folder);
 }
 

@@ -55,6 +55,40 @@ TEST_F(XmlDom, ErrorPositionCountsCharactersOfTheText) {
     EXPECT_FALSE(error.Reason.empty());
 }
 
+// A text that is no XML says so whatever the schemas: a text cut short, in
+// a tag, in a paragraph's words or inside a letter, is told by what is
+// missing and where, not by the parser's internal error; a text the schema
+// refuses is well-formed.
+TEST_F(XmlDom, ATextThatIsNoXmlIsToldSo) {
+    xml::SchemaCache cache;
+    ASSERT_TRUE(cache.Add(BookNs, BookSchema())) << cache.AddError().Reason;
+    const std::string book =
+        "<book xmlns=\"urn:test:book\">\n<genre>prose</genre>\n<p>One word</p>\n<p>Two</p>\n"
+        "<p>\xD0\x96\xD0\xB8\xD0\xBB</p>\n</book>";
+    const struct {
+        size_t Cut;
+        int Line;
+        const char* Reason;
+    } cuts[] = {{book.find("word"), 3, "Premature end of data in tag p"},
+                {book.find("<p>Two") + 1, 4, ""},
+                {book.find("\xB8"), 5, "the text ends inside a character"},
+                {book.find("</book>"), 6, "Premature end of data in tag book"}};
+    for (const auto& c : cuts) {
+        xml::XmlDomDocument document;
+        document.SetSchemas(&cache);
+        EXPECT_FALSE(document.LoadXml(book.substr(0, c.Cut)));
+        const xml::ParseError& error = document.GetParseError();
+        EXPECT_TRUE(error.NotWellFormed) << error.Reason;
+        EXPECT_EQ(error.Reason.find("internal error"), std::string::npos) << error.Reason;
+        EXPECT_NE(error.Reason.find(c.Reason), std::string::npos) << error.Reason;
+        EXPECT_EQ(error.Line, c.Line) << error.Reason;
+    }
+    xml::XmlDomDocument document;
+    document.SetSchemas(&cache);
+    EXPECT_FALSE(document.LoadXml("<book xmlns=\"urn:test:book\"><genre>cats</genre><p/></book>"));
+    EXPECT_FALSE(document.GetParseError().NotWellFormed);
+}
+
 TEST_F(XmlDom, DeclaredEncodingIsIgnoredForTheUtf8Text) {
     xml::XmlDomDocument document;
     ASSERT_TRUE(
