@@ -29,6 +29,8 @@ struct LanguageLetters {
 };
 
 const std::vector<LanguageLetters>& Languages() {
+    // A language's letters read best as one block.
+    // clang-format off
     static const std::vector<LanguageLetters> languages = {
         // English: the accents of borrowed words.
         {Family::Western,
@@ -61,6 +63,7 @@ const std::vector<LanguageLetters>& Languages() {
           {U'ř', .07}, {U'š', .05}, {U'ž', .06}, {U'ů', .04}, {U'ú', .01}, {U'ň', .01},
           {U'ť', .003}, {U'ď', .002}, {U'ó', .002}}},
     };
+    // clang-format on
     return languages;
 }
 
@@ -74,8 +77,7 @@ const double SignOdds = std::log(0.00001);
 const double ControlOdds = std::log(0.0000001);
 
 bool IsLetter(char32_t cp) {
-    return winapi::ToLowerCodePoint(cp) != cp || winapi::ToUpperCodePoint(cp) != cp ||
-           cp == U'ß';
+    return winapi::ToLowerCodePoint(cp) != cp || winapi::ToUpperCodePoint(cp) != cp || cp == U'ß';
 }
 
 bool IsProseSign(char32_t cp) {
@@ -123,9 +125,7 @@ Accents CountAccents(std::string_view text) {
     Accents accents;
     ByteCounts& counts = accents.Counts;
     const auto high = [](char c) { return static_cast<unsigned char>(c) >= 128; };
-    const auto latin = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    };
+    const auto latin = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
     for (size_t at = 0; at < text.size();) {
         if (!high(text[at])) {
             accents.Plain += latin(text[at]);

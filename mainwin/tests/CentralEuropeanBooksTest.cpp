@@ -80,10 +80,10 @@ TEST_F(CentralEuropeanBooks, EveryLetterReachesTheBookInEveryCodePage) {
         ASSERT_GT(words.size(), 50u);
         for (const int32_t page : {1250, 28592, winapi::Utf8CodePage, winapi::Utf16CodePage}) {
             SCOPED_TRACE(std::string(name) + " in code page " + std::to_string(page));
-            const std::string bytes =
-                page == winapi::Utf8CodePage    ? utf8
-                : page == winapi::Utf16CodePage ? "\xFF\xFE" + winapi::Utf8ToUtf16Le(utf8)
-                                                : winapi::Utf8ToSingleByte(utf8, page);
+            const std::string bytes = page == winapi::Utf8CodePage ? utf8
+                                      : page == winapi::Utf16CodePage
+                                          ? "\xFF\xFE" + winapi::Utf8ToUtf16Le(utf8)
+                                          : winapi::Utf8ToSingleByte(utf8, page);
             const std::string html0 = Open(Write(std::to_string(page) + name, bytes));
             ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
             EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
