@@ -38,14 +38,23 @@ std::string Utf16ToCp1251(std::string_view units, bool bigEndian) {
     return Utf8ToCp1251(winapi::Utf16LeToUtf8(little));
 }
 
+// The name a Latin page goes by in the status: "Win1252", "Win1250",
+// "ISO-8859-2"; "" for any other page.
+std::string LatinPageName(int32_t page) {
+    if (page == 1252 || page == 1250) return "Win" + std::to_string(page);
+    if (page == 28592) return "ISO-8859-2";
+    return "";
+}
+
 // A text that the Cyrillic shares leave in Windows-1251 may be a Western one
-// (French, German, Polish): the main program's detection tells, and such a
-// text comes over with its letters.
+// (French, German) or a Central European one (Polish, Czech): the main
+// program's detection tells, and such a text comes over with its letters.
 bool TakeWesternText() {
     ShifterState& state = Shifter();
     const int32_t page = textlib::DetectTextCodePage(state.ConvertedText);
-    if (page != 1252 && page != 1250) return false;
-    state.SourceCharset = "Win" + std::to_string(page);
+    const std::string name = LatinPageName(page);
+    if (name.empty()) return false;
+    state.SourceCharset = name;
     state.ConvertedText = Utf8ToCp1251(winapi::SingleByteToUtf8(state.ConvertedText, page));
     return true;
 }

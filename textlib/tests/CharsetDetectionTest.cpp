@@ -707,7 +707,9 @@ TEST_F(CharsetDetection, EveryBookInEveryCodePageComesInWhole) {
             const bool ascii = std::none_of(bytes.begin(), bytes.end(), [](char c) {
                 return static_cast<unsigned char>(c) > 127;
             });
-            if (!ascii) EXPECT_EQ(BookCharset(), CharsetOfPage(page, book));
+            if (!ascii) {
+                EXPECT_EQ(BookCharset(), CharsetOfPage(page, book));
+            }
             EXPECT_FALSE(TextLib().CharsetUndecided);
             std::string utf8 =
                 page == winapi::Utf8CodePage ? bytes : winapi::SingleByteToUtf8(bytes, page);
