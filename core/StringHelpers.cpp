@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 #include "platform/winapi/LargeMemory.h"
 #include "platform/winapi/MarkupEscape.h"
 
@@ -180,6 +181,14 @@ size_t FindText(std::string_view text, std::string_view sought, size_t start, in
 
 std::string EscapeMarkupValue(std::string_view text) {
     return winapi::EscapeMarkup(text, winapi::MarkupQuotes::BothNumeric);
+}
+
+std::string EscapeMarkupKeepingLetters(std::string_view text) {
+    std::string out;
+    winapi::WalkKeptReferences(
+        text, [&](std::string_view piece) { out += EscapeMarkupValue(piece); },
+        [&](char32_t cp) { out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";"; });
+    return out;
 }
 
 std::string ReplaceTagsNamed(std::string_view text, std::string_view name,

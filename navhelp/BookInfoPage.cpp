@@ -68,7 +68,7 @@ std::string BookBlock(const BookInfoFacts& f) {
 
 // A file's path as the desktop writes it, as text of the page.
 std::string ShownFileName(const std::string& path) {
-    return core::EscapeMarkupValue(core::ShownPath(path));
+    return core::EscapeMarkupKeepingLetters(core::ShownPath(path));
 }
 
 std::string FilesBlock(const BookInfoFacts& f) {
@@ -116,8 +116,8 @@ char SystemDecimalSeparator() {
 void GatherBookNames(BookInfoFacts& f) {
     core::BookSession& b = core::Session();
     // The page is markup: the names are written as text of it.
-    f.Title = core::EscapeMarkupValue(bookdoc::GetBookTitle(b.BookTitle));
-    f.Author = core::EscapeMarkupValue(bookdoc::GetBookAuthor(b.BookAuthor));
+    f.Title = core::EscapeMarkupKeepingLetters(bookdoc::GetBookTitle(b.BookTitle));
+    f.Author = core::EscapeMarkupKeepingLetters(bookdoc::GetBookAuthor(b.BookAuthor));
     std::string path = f.LoadedName;
     f.Language = textlib::DetectBookLanguage(path, true, false, false, false);
     if (f.Language != "Russian" && f.Language != "English") {

@@ -334,6 +334,33 @@ TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
     EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta></TEXTAREA>");
 }
 
+// A letter that the book's code page lacks leaves innerText as its
+// reference when asked to keep it, as the book's text keeps it, and a
+// reference set through innerText is that letter again.
+TEST(Text, InnerTextKeepsTheLettersTheCodePageLacks) {
+    const struct {
+        const char* charset;
+        const char* markup;  // the paragraph as the book file holds it
+        const char* text;    // its innerText
+    } cases[] = {
+        {"windows-1251", "&#321;&#261;ka \xC8 &#209;and&#250;",
+         "&#321;&#261;ka \xC8 &#209;and&#250;"},
+        {"windows-1250", "\xA3\xB9ka &#1048; &#209;and\xFA", "\xA3\xB9ka &#1048; &#209;and\xFA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        Document d;
+        d.Load(std::string("<HTML><META http-equiv=Content-Type content=\"text/html; charset=") +
+               c.charset + "\"><BODY><DIV id=p>" + c.markup +
+               "</DIV><DIV id=q></DIV></BODY></HTML>");
+        Element* p = d.GetElementById("p");
+        EXPECT_EQ(p->InnerText(true), c.text);
+        Element* q = d.GetElementById("q");
+        ASSERT_TRUE(q->SetInnerText(p->InnerText(true)));
+        EXPECT_EQ(q->InnerHtml(), p->InnerHtml());
+    }
+}
+
 // Blanks and line ends stay as written in a PRE and in what stands in one,
 // also in a book that had no PRE until an edit made one.
 TEST(Text, InnerTextKeepsBlanksInAPre) {
