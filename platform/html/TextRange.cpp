@@ -377,8 +377,8 @@ bool TextRange::FindTextUtf8(std::string_view text, int count, int flags) {
     return false;
 }
 
-std::string TextRange::Text() const {
-    return doc_->Model().TextBetween(Start(), End());
+std::string TextRange::Text(bool keepLetters) const {
+    return doc_->Model().TextBetween(Start(), End(), keepLetters);
 }
 
 // ---------------------------------------------------------------- markup of a range
