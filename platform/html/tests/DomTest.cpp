@@ -10,6 +10,8 @@
 #include "platform/html/ElementOrder.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
+#include "platform/winapi/CodePages.h"
 
 using namespace html;
 
@@ -966,6 +968,44 @@ TEST(AsideChange, TakenBackOverAttributesOnly) {
     EXPECT_NE(d->GetElementById("mark"), nullptr);
     ASSERT_TRUE(d->Undo());
     EXPECT_NE(d->GetElementById("mark"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole book copied and pasted as a person does (Ctrl+A, Ctrl+C, then a
+// paste of plain text): every letter goes to the clipboard as itself, in a
+// working page that lacks it as in one that holds it, and a pasted letter
+// that the page lacks comes into the book as that letter.
+TEST(Clipboard, CopyAndPasteKeepEveryLetter) {
+    winapi::MemoryClipboard clip;
+    winapi::SetClipboard(&clip);
+    const std::string letters = "\u00D1and\u00FA \u0141\u0105ka \u00C9t\u00E9 \u0401\u0436";
+    for (const int page : {1251, 1250, 1252}) {
+        SCOPED_TRACE(page);
+        Document d;
+        d.Load("<HTML><BODY><DIV id=p>" +
+                   winapi::UnicodeToSingleByteWithReferences(letters, winapi::Utf8CodePage, page) +
+                   "</DIV><DIV id=q>x</DIV></BODY></HTML>",
+               page);
+        TextRange whole = CreateTextRange(&d);
+        ASSERT_TRUE(whole.MoveToElementText(d.GetElementById("p")));
+        ASSERT_TRUE(whole.ExecCommand("Copy"));
+        EXPECT_EQ(clip.GetText().value_or(""), letters);
+        EXPECT_NE(clip.GetHtml().value_or("").find(letters), std::string::npos)
+            << clip.GetHtml().value_or("");
+
+        clip.Empty();
+        clip.SetText("\u017C\u00F3\u0142w");
+        TextRange target = CreateTextRange(&d);
+        ASSERT_TRUE(target.MoveToElementText(d.GetElementById("q")));
+        ASSERT_TRUE(target.ExecCommand("Paste"));
+        EXPECT_EQ(d.GetElementById("q")->InnerHtml(),
+                  winapi::UnicodeToSingleByteWithReferences("\u017C\u00F3\u0142w",
+                                                            winapi::Utf8CodePage, page));
+    }
+    winapi::SetClipboard(nullptr);
 }
 
 }  // namespace
