@@ -88,7 +88,9 @@ TEST_F(CentralEuropeanBooks, EveryLetterReachesTheBookInEveryCodePage) {
             ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
             EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
             EXPECT_FALSE(textlib::TextLib().CharsetUndecided);
-            if (page == 1250 || page == 28592) EXPECT_EQ(textlib::BookCharset(), "Win1250");
+            if (page == 1250 || page == 28592) {
+                EXPECT_EQ(textlib::BookCharset(), "Win1250");
+            }
             html::Document doc;
             doc.Load(html0);
             size_t missed = 0;
