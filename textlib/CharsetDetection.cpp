@@ -467,7 +467,8 @@ Detection DetectFromText(const std::string& text, const std::string& sample) {
     Detection found;
     std::string examined;
     found.Charset = CyrillicOrLatin(text, sample, found.Undecided, examined);
-    if (found.Charset == "Koi8r" && ReadsAsKoi8u(text)) found.Charset = "Koi8u";
+    // Ukrainian writes "і" in every few words: the sample shows it.
+    if (found.Charset == "Koi8r" && ReadsAsKoi8u(TakeCharsetSample(text))) found.Charset = "Koi8u";
     if (found.Charset != "Win1252" || !HasHighByteFrom(examined, 0)) return found;
     const LatinPageGuess guess = GuessLatinPage(examined);
     found.LatinPage = guess.CodePage;
