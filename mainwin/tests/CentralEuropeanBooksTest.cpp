@@ -63,6 +63,7 @@ class CentralEuropeanBooks : public MainwinTest {
         ResetImporters();
         MainwinTest::TearDown();
     }
+    void OpenInEveryCodePage(const char* name, const char* language);
     std::string Open(const std::string& input) {
         NoDocumentSurface surface;
         core::BookOpening brought{input, core::OpeningMode::NewFile};
@@ -73,32 +74,41 @@ class CentralEuropeanBooks : public MainwinTest {
     }
 };
 
-TEST_F(CentralEuropeanBooks, EveryLetterReachesTheBookInEveryCodePage) {
-    for (const char* name : {"polish-verse.txt", "czech-prose.txt"}) {
-        const std::string utf8 = Fixture(name);
-        const std::set<std::string> words = AccentedWords(utf8);
-        ASSERT_GT(words.size(), 50u);
-        for (const int32_t page : {1250, 28592, winapi::Utf8CodePage, winapi::Utf16CodePage}) {
-            SCOPED_TRACE(std::string(name) + " in code page " + std::to_string(page));
-            const std::string bytes = page == winapi::Utf8CodePage ? utf8
-                                      : page == winapi::Utf16CodePage
-                                          ? "\xFF\xFE" + winapi::Utf8ToUtf16Le(utf8)
-                                          : winapi::Utf8ToSingleByte(utf8, page);
-            const std::string html0 = Open(Write(std::to_string(page) + name, bytes));
-            ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
-            EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
-            EXPECT_FALSE(textlib::TextLib().CharsetUndecided);
-            if (page == 1250 || page == 28592) {
-                EXPECT_EQ(textlib::BookCharset(), "Win1250");
-            }
-            html::Document doc;
-            doc.Load(html0);
-            size_t missed = 0;
-            for (const std::string& word : words)
-                if (TimesFound(doc, word) == 0 && ++missed <= 5) ADD_FAILURE() << word;
-            EXPECT_EQ(missed, 0u) << "of " << words.size() << " words";
+void CentralEuropeanBooks::OpenInEveryCodePage(const char* name, const char* language) {
+    core::Settings().BookLanguage = language;
+    const std::string utf8 = Fixture(name);
+    const std::set<std::string> words = AccentedWords(utf8);
+    ASSERT_GT(words.size(), 50u);
+    for (const int32_t page : {1250, 28592, winapi::Utf8CodePage, winapi::Utf16CodePage}) {
+        SCOPED_TRACE(std::string(name) + " in code page " + std::to_string(page) + ", " +
+                     language);
+        const std::string bytes = page == winapi::Utf8CodePage ? utf8
+                                  : page == winapi::Utf16CodePage
+                                      ? "\xFF\xFE" + winapi::Utf8ToUtf16Le(utf8)
+                                      : winapi::Utf8ToSingleByte(utf8, page);
+        const std::string html0 = Open(Write(std::to_string(page) + name, bytes));
+        ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+        EXPECT_TRUE(messages.empty()) << ::testing::PrintToString(messages);
+        EXPECT_FALSE(textlib::TextLib().CharsetUndecided);
+        if (page == 1250 || page == 28592) {
+            EXPECT_EQ(textlib::BookCharset(), "Win1250");
         }
+        html::Document doc;
+        doc.Load(html0);
+        size_t missed = 0;
+        for (const std::string& word : words)
+            if (TimesFound(doc, word) == 0 && ++missed <= 5) ADD_FAILURE() << word;
+        EXPECT_EQ(missed, 0u) << "of " << words.size() << " words";
     }
+}
+
+// The book language "auto" or the book's own: Polish or Czech.
+TEST_F(CentralEuropeanBooks, EveryLetterReachesTheBookInEveryCodePage) {
+    const std::pair<const char*, const char*> books[] = {{"polish-verse.txt", "Polish"},
+                                                         {"czech-prose.txt", "Czech"}};
+    for (const auto& [name, own] : books)
+        for (const char* language : {"auto", own})
+            OpenInEveryCodePage(name, language);
 }
 
 }  // namespace
