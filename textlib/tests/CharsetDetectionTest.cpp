@@ -496,6 +496,18 @@ TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
     EXPECT_TRUE(DeclarePageCharset(cp866));
     EXPECT_EQ(cp866, page(declared1251, winapi::Utf8ToSingleByte(body, 1251)));
 
+    // A Polish page in Windows-1250 is read in the working page, the letters
+    // it lacks as references.
+    const std::string polish =
+        "<p>Litwo! Ojczyzno moja! ty jeste\u015B jak zdrowie; ile ci\u0119 trzeba ceni\u0107, "
+        "ten tylko si\u0119 dowie, kto ci\u0119 straci\u0142. Dzi\u015B pi\u0119kno\u015B\u0107 "
+        "tw\u0105 w ca\u0142ej ozdobie widz\u0119 i opisuj\u0119, bo t\u0119skni\u0119 po "
+        "tobie.</p>";
+    std::string cp1250 = page("", winapi::Utf8ToSingleByte(polish, 1250));
+    EXPECT_TRUE(DeclarePageCharset(cp1250));
+    EXPECT_EQ(cp1250, page(declared1251, winapi::UnicodeToSingleByteWithReferences(
+                                              polish, winapi::Utf8CodePage, 1251)));
+
     std::string utf8 = page("", body);
     EXPECT_TRUE(DeclarePageCharset(utf8));
     EXPECT_EQ(utf8, page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
