@@ -626,7 +626,15 @@ std::string RandomDigitString(int16_t length) {
 std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& maxLength) {
     std::string t;
     t.reserve(name.size());
-    for (char ch : name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        // A letter the ANSI code page lacks, kept as its reference, stays:
+        // the file system holds it (see ToFsPath).
+        if (const size_t kept = winapi::KeptReferenceLength(name, i)) {
+            t.append(name, i, kept);
+            i += kept - 1;
+            continue;
+        }
+        const char ch = name[i];
         const unsigned char c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '?' || c == '&' || c == '*') continue;
         if (c == 160 || c == '\\' || c == '/' || c == ':' || c == '|' || c < 32) {

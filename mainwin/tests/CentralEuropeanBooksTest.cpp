@@ -80,8 +80,7 @@ void CentralEuropeanBooks::OpenInEveryCodePage(const char* name, const char* lan
     const std::set<std::string> words = AccentedWords(utf8);
     ASSERT_GT(words.size(), 50u);
     for (const int32_t page : {1250, 28592, winapi::Utf8CodePage, winapi::Utf16CodePage}) {
-        SCOPED_TRACE(std::string(name) + " in code page " + std::to_string(page) + ", " +
-                     language);
+        SCOPED_TRACE(std::string(name) + " in code page " + std::to_string(page) + ", " + language);
         const std::string bytes = page == winapi::Utf8CodePage ? utf8
                                   : page == winapi::Utf16CodePage
                                       ? "\xFF\xFE" + winapi::Utf8ToUtf16Le(utf8)
@@ -107,8 +106,7 @@ TEST_F(CentralEuropeanBooks, EveryLetterReachesTheBookInEveryCodePage) {
     const std::pair<const char*, const char*> books[] = {{"polish-verse.txt", "Polish"},
                                                          {"czech-prose.txt", "Czech"}};
     for (const auto& [name, own] : books)
-        for (const char* language : {"auto", own})
-            OpenInEveryCodePage(name, language);
+        for (const char* language : {"auto", own}) OpenInEveryCodePage(name, language);
 }
 
 }  // namespace

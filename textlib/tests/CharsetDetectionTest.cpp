@@ -506,7 +506,7 @@ TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
     std::string cp1250 = page("", winapi::Utf8ToSingleByte(polish, 1250));
     EXPECT_TRUE(DeclarePageCharset(cp1250));
     EXPECT_EQ(cp1250, page(declared1251, winapi::UnicodeToSingleByteWithReferences(
-                                              polish, winapi::Utf8CodePage, 1251)));
+                                             polish, winapi::Utf8CodePage, 1251)));
 
     std::string utf8 = page("", body);
     EXPECT_TRUE(DeclarePageCharset(utf8));
