@@ -18,6 +18,7 @@
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/LanguageDetect.h"
+#include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
 namespace navhelp {
@@ -119,7 +120,12 @@ void GatherBookNames(BookInfoFacts& f) {
     f.Title = core::EscapeMarkupKeepingLetters(bookdoc::GetBookTitle(b.BookTitle));
     f.Author = core::EscapeMarkupKeepingLetters(bookdoc::GetBookAuthor(b.BookAuthor));
     std::string path = f.LoadedName;
-    f.Language = textlib::DetectBookLanguage(path, true, false, false, false);
+    // With the book language "auto" the book's letters tell its language,
+    // those it keeps as references among them (a Polish book in the
+    // working page).
+    f.Language = core::EqualsNoCase(textlib::BookLanguage(), "auto")
+                     ? textlib::DetectBookLanguageName(path)
+                     : textlib::DetectBookLanguage(path, true, false, false, false);
     if (f.Language != "Russian" && f.Language != "English") {
         f.Title = textlib::AnsiToHtmlEntities(f.Title);
         f.Author = textlib::AnsiToHtmlEntities(f.Author);
