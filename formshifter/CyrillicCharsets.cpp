@@ -16,6 +16,7 @@ namespace {
 constexpr size_t SampleLimit = 10000;
 constexpr size_t ShortestExamined = 10;
 constexpr int Cp1251 = 1251;
+constexpr int32_t Koi8uPage = 21866;
 
 bool IsConvertedCharset(const std::string& name) {
     return name != "Win1251" && name != "Win1251lat" && name != "utf-8" && name != "utf-16";
@@ -71,6 +72,10 @@ void DetectAndConvertBuffer(size_t n) {
     ShifterState& state = Shifter();
     if (n > SampleLimit) n = SampleLimit;
     state.SourceCharset = CharsetFromSample(state.ConvertedText.substr(0, SampleLimit), n);
+    // A KOI8 text whose Ukrainian letters stand in its words is KOI8-U.
+    if (state.SourceCharset == "Koi8r" &&
+        textlib::DetectTextCodePage(state.ConvertedText) == Koi8uPage)
+        state.SourceCharset = "Koi8u";
     if (!IsConvertedCharset(state.SourceCharset) && TakeWesternText()) return;
     if (IsConvertedCharset(state.SourceCharset))
         ConvertTextToWin1251(state.ConvertedText, state.SourceCharset);
@@ -164,7 +169,7 @@ void BuildCharsetTable(const std::string& codePageName, std::vector<uint8_t>& ta
     textlib::BuildCyrillicToCp1251Table(codePageName, table);
     // KOI8-R's heavy horizontal line has no letter or sign of its own here: a
     // blank like the other line-drawing signs, never a zero byte.
-    if (codePageName == "Koi8r") table[128] = ' ';
+    if (codePageName == "Koi8r" || codePageName == "Koi8u") table[128] = ' ';
 }
 
 }  // namespace formshifter
