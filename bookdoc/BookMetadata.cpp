@@ -9,6 +9,7 @@
 #include "platform/html/Dom.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
 
 namespace bookdoc {
 
@@ -35,13 +36,13 @@ std::string HeadingText(const char* name, int fallbackIndex, const char* otherId
     html::Document* doc = Doc();
     if (!doc) return "";
     std::string text;
-    if (html::Element* e = FirstNamed(name)) text = TrimBlanks(NoLineBreaks(e->InnerText()));
+    if (html::Element* e = FirstNamed(name)) text = TrimBlanks(NoLineBreaks(e->InnerText(true)));
     if (text.empty()) {
         html::ElementCollection h2 = doc->GetElementsByTagName("H2");
         html::Element* e = h2.Item(fallbackIndex);
         if (!e) return "";
         if (e->OuterHtml().find(otherId) != std::string::npos) return "";
-        text = TrimBlanks(NoLineBreaks(e->InnerText()));
+        text = TrimBlanks(NoLineBreaks(e->InnerText(true)));
         if (text.empty()) return "";
     }
     return text;
@@ -58,7 +59,8 @@ std::string CleanMetaLine(const std::string& text, bool trimAtEnd) {
     core::ReplaceAll(s, "&lt;", "<");
     core::ReplaceAll(s, "&gt;", ">");
     ReplaceTags(s, " ");
-    ReplaceEntities(s, 8, " ");
+    // The references of letters the page lacks are letters of the line.
+    s = textlib::ReplaceEntityForms(s, " ", 8, true);
     SqueezeRuns(s, " ");
     s = TrimBlanks(s);
     core::ReplaceAll(s, "\r\n", " ");
@@ -147,7 +149,7 @@ std::string GetBookTitle(std::string& title) {
 std::string GetBookSubtitle() {
     html::Element* sub = SecondInside("subtitle");
     if (!sub) return "";
-    std::string text = TrimBlanks(NoLineBreaks(sub->InnerText()));
+    std::string text = TrimBlanks(NoLineBreaks(sub->InnerText(true)));
     if (!StartsWith(text, "(")) return "";
     html::Element* title = SecondInside("title");
     const int titleTop = title ? title->OffsetTop() : 0;

@@ -54,6 +54,11 @@ const core::MessagePair<MsgId> MsgIdTable[] = {
     {MsgId::WordsFound, "words found: %1", "найдено слов: %1"},
     {MsgId::WordsReplaced, "words replaced: %1", "заменено слов: %1"},
     {MsgId::CannotFindDictionary, "cannot find Word dictionary", "Не найдены словари Ворда"},
+    {MsgId::NoDictionaryForLanguage,
+     "\r\nno spelling dictionary for the book's language: %1\r\n(the system's dictionary %2 "
+     "is not installed)",
+     "\r\nнет орфографического словаря для языка книги: %1\r\n(словарь системы %2 не "
+     "установлен)"},
     {MsgId::TextParagraphs, "...html0 to text: looking for paragraphs...",
      "...html0 в текст: поиск абзацев..."},
     {MsgId::TextTitles, "...html0 to text: looking for titles...",

@@ -44,6 +44,7 @@ enum class MsgId {
     WordsFound,
     WordsReplaced,
     CannotFindDictionary,
+    NoDictionaryForLanguage,
     TextParagraphs,
     TextTitles,
     TextRemovingTags,

@@ -1,5 +1,7 @@
 #include "convert/SpellCheck.h"
 
+#include <map>
+
 #include "bookdoc/LiveDocument.h"
 #include "convert/ConvertHelp.h"
 #include "convert/ConvertMessages.h"
@@ -12,7 +14,11 @@
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
 #include "platform/html/TextModel.h"
+#include "platform/office/Speller.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/BookLanguage.h"
+#include "textlib/LanguageDetect.h"
+#include "textlib/TextLibState.h"
 
 namespace convert {
 namespace {
@@ -36,7 +42,7 @@ bool HasRanges() {
 // The character of the book at a model position is a letter or a digit.
 bool WordCharAt(html::Document& doc, int pos) {
     if (pos < 0) return false;
-    const std::string utf8 = doc.ToUtf8(html::TextRange(&doc, pos, pos + 1).Text());
+    const std::string utf8 = doc.KeptTextToUtf8(html::TextRange(&doc, pos, pos + 1).Text(true));
     size_t at = 0;
     return !utf8.empty() && html::IsWordChar(winapi::DecodeUtf8(utf8, at));
 }
@@ -51,6 +57,50 @@ void StartAtWordStart(html::Document& doc, html::TextRange& chunk, html::TextRan
     if (word.Start() >= caret) return;
     chunk.SetEndPoint("StartToStart", word);
     remaining.SetEndPoint("StartToStart", word);
+}
+
+int32_t Characters(const std::string& utf8) {
+    int32_t n = 0;
+    for (size_t pos = 0; pos < utf8.size(); ++n) winapi::DecodeUtf8(utf8, pos);
+    return n;
+}
+
+// The system's dictionaries of a book language: its own, and for Russian
+// and English books both of theirs (such books quote each other's words).
+std::vector<std::string> DictionariesOfLanguage(const std::string& language) {
+    static const std::map<std::string, std::vector<std::string>> dictionaries = {
+        {"Russian", {"ru_RU", "en_US"}},
+        {"English", {"en_US", "ru_RU"}},
+        {"French", {"fr_FR"}},
+        {"Spanish", {"es_ES"}},
+        {"German", {"de_DE"}},
+        {"Polish", {"pl_PL"}},
+        {"Czech", {"cs_CZ"}},
+    };
+    const auto it = dictionaries.find(language);
+    return it == dictionaries.end() ? dictionaries.at("Russian") : it->second;
+}
+
+// The dictionaries the book is checked with: those of its language (the
+// book language, or under "auto" the language of the book's letters), and
+// the name of the first one the system lacks.
+struct BookDictionaries {
+    std::vector<std::string> Names;
+    std::string Language, Missing;
+};
+
+BookDictionaries DictionariesOfTheBook() {
+    const std::string& setting = textlib::BookLanguage();
+    const std::string language = core::EqualsNoCase(setting, "auto")
+                                     ? textlib::DetectBookLanguageName(core::CurrentBookFile())
+                                     : setting;
+    BookDictionaries book;
+    book.Names = DictionariesOfLanguage(language);
+    const std::string russian = textlib::GetLanguageRussianName(language);
+    book.Language = core::Msg(language, russian.empty() ? language : core::Utf8Text(russian));
+    for (const std::string& name : book.Names)
+        if (!office::HasDictionary(name) && book.Missing.empty()) book.Missing = name;
+    return book;
 }
 
 }  // namespace
@@ -73,7 +123,7 @@ void ISpellCheckSurroundings::ScrollWordIntoView(const html::TextRange*, html::D
 }
 
 std::string ISpellCheckSurroundings::CheckedText(const html::TextRange& range) {
-    return range.Text();
+    return range.Text(true);
 }
 
 core::PassedIn<ISpellCheckSurroundings>& SpellCheckSurroundings() {
@@ -205,8 +255,16 @@ bool SpellCheckSession::StartSpeller() {
     if (!s.SpellCheckWordStarted) {
         SetReport(Msg(MsgId::LoadingDictionary), true);
         view_.ShowPanelNow(Panel);
+        const BookDictionaries book = DictionariesOfTheBook();
+        if (!book.Missing.empty()) {
+            SetReport(Msg(MsgId::NoDictionaryForLanguage, book.Language, book.Missing), true);
+            Panel.StartShown = true;
+            Panel.Busy = false;
+            checkRunning_ = false;
+            return false;
+        }
         s.SpellCheckWordStarted = true;
-        s.SpellCheckWord = office::CreateSpeller(BookDocument()->CodePage());
+        s.SpellCheckWord = office::CreateSpeller(BookDocument()->CodePage(), book.Names);
     }
     if (s.SpellCheckWord) return true;
     core::MsgInfo(Msg(MsgId::CannotFindDictionary));
@@ -261,10 +319,10 @@ bool SpellCheckSession::ShowWord(const office::SpellingError& error) {
     html::LiveRange& chunk = *SpellCheck().SpellCheckChunk;
     const html::TextRange before = chunk;
     PlaceChunk(error);
-    chunk.FindText(error.Text, 1, html::TextRange::FindMatchCase);
+    chunk.FindTextUtf8(chunk.Doc()->KeptTextToUtf8(error.Text), 1, html::TextRange::FindMatchCase);
     // The speller's position met another text in the book: showing it would
     // let "replace" overwrite a word that is not the one shown.
-    if (chunk.Text() != error.Text) {
+    if (chunk.Text(true) != error.Text) {
         chunk = before;
         Panel.Word.clear();
         return false;
@@ -319,11 +377,13 @@ void SpellCheckSession::Replace() {
     // whole body, a selection, a chunk) before a word is placed.
     if (!wordShown_ || !HasRanges()) return;
     html::LiveRange& chunk = *SpellCheck().SpellCheckChunk;
-    const std::string old = chunk.Text();
-    std::string replacement = Panel.ReplaceWith;
+    html::Document& doc = *chunk.Doc();
+    const std::string old = doc.KeptTextToUtf8(chunk.Text(true));
+    std::string replacement = doc.KeptTextToUtf8(Panel.ReplaceWith);
     if (!old.empty() && old.back() == ' ') replacement += ' ';
-    positionShift_ += static_cast<int32_t>(replacement.size()) - static_cast<int32_t>(old.size());
-    chunk.SetText(replacement);
+    // The speller counts characters: a letter kept as its reference is one.
+    positionShift_ += Characters(replacement) - Characters(old);
+    chunk.SetTextUtf8(replacement);
     ++wordsReplaced_;
     SetReport(CountsReport(), false);
     bookdoc::LiveDocumentWindows()->SetBookSavedFlag(false);

@@ -5,6 +5,7 @@
 #include "core/ServiceSlot.h"
 #include "platform/winapi/Clipboard.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 
 namespace core {
 namespace {
@@ -41,7 +42,8 @@ ClipError MakeError(const std::string& source, const std::string& description) {
 }
 
 std::string StandardText(const ClipValue& value) {
-    if (auto s = std::get_if<std::string>(&value)) return winapi::AnsiToUtf8(*s);
+    if (auto s = std::get_if<std::string>(&value))
+        return winapi::KeptReferencesToUtf8(*s, winapi::AnsiCodePage);
     if (auto i = std::get_if<int32_t>(&value)) return std::to_string(*i);
     if (auto i = std::get_if<int16_t>(&value)) return std::to_string(*i);
     if (auto b = std::get_if<uint8_t>(&value)) return std::to_string(*b);

@@ -14,6 +14,7 @@
 #include "core/SettingsStore.h"
 #include "core/TextServices.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 #include "platform/winapi/LargeMemory.h"
 #include "platform/winapi/MarkupEscape.h"
 
@@ -180,6 +181,14 @@ size_t FindText(std::string_view text, std::string_view sought, size_t start, in
 
 std::string EscapeMarkupValue(std::string_view text) {
     return winapi::EscapeMarkup(text, winapi::MarkupQuotes::BothNumeric);
+}
+
+std::string EscapeMarkupKeepingLetters(std::string_view text) {
+    std::string out;
+    winapi::WalkKeptReferences(
+        text, [&](std::string_view piece) { out += EscapeMarkupValue(piece); },
+        [&](char32_t cp) { out += "&#" + std::to_string(static_cast<uint32_t>(cp)) + ";"; });
+    return out;
 }
 
 std::string ReplaceTagsNamed(std::string_view text, std::string_view name,
@@ -617,7 +626,15 @@ std::string RandomDigitString(int16_t length) {
 std::string MakeValidFileName(std::string& name, bool dropGuillemets, int32_t& maxLength) {
     std::string t;
     t.reserve(name.size());
-    for (char ch : name) {
+    for (size_t i = 0; i < name.size(); ++i) {
+        // A letter the ANSI code page lacks, kept as its reference, stays:
+        // the file system holds it (see ToFsPath).
+        if (const size_t kept = winapi::KeptReferenceLength(name, i)) {
+            t.append(name, i, kept);
+            i += kept - 1;
+            continue;
+        }
+        const char ch = name[i];
         const unsigned char c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '?' || c == '&' || c == '*') continue;
         if (c == 160 || c == '\\' || c == '/' || c == ':' || c == '|' || c < 32) {

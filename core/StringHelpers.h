@@ -73,6 +73,10 @@ void ReplaceTagsNamedIn(std::string& text, std::string_view name, std::string_vi
 // A value that can end neither its tag nor its attribute, in single or double
 // quotes: &, <, >, " and ' written as references.
 std::string EscapeMarkupValue(std::string_view text);
+// The same for a book's text (a title, a name, a path): a letter that the
+// text keeps as its reference stays that reference, which the page shows as
+// the letter; any other "&" is escaped.
+std::string EscapeMarkupKeepingLetters(std::string_view text);
 
 // Counting and searching.
 int32_t CountSubstring(const std::string& text, const std::string& sought, bool caseSensitive);

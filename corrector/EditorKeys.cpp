@@ -235,11 +235,11 @@ std::string PlainTextForCopy(std::string t) {
 
 void CopySelectionAsText(html::Document& doc) {
     CancelCurrentKey(doc);
-    const std::string text = PlainTextForCopy(html::GetSelection(&doc).CreateRange().Text());
+    const std::string text = PlainTextForCopy(html::GetSelection(&doc).CreateRange().Text(true));
     winapi::IClipboard& clip = doc.GetWindow().ClipboardData();
     if (!clip.Open()) return;
     clip.Empty();
-    clip.SetText(doc.ToUtf8(text));
+    clip.SetText(doc.KeptTextToUtf8(text));
     clip.Close();
 }
 

@@ -7,6 +7,7 @@
 #include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 
 namespace corrector {
 namespace {
@@ -35,9 +36,11 @@ bool TagPartsWords(std::string_view tag) {
 }
 
 // Walks the markup: tags and entities are copied (and may part words), text
-// characters go through `change` with whether a word starts at them.
-template <class Change>
-std::string MapText(std::string_view html, Change change) {
+// characters go through `change` with whether a word starts at them, and a
+// letter kept as its numeric reference (one the code page lacks) through
+// `changeLetter` with its code point.
+template <class Change, class ChangeLetter>
+std::string MapText(std::string_view html, Change change, ChangeLetter changeLetter) {
     std::string out;
     out.reserve(html.size());
     bool wordStart = true;
@@ -54,6 +57,16 @@ std::string MapText(std::string_view html, Change change) {
             continue;
         }
         if (c == '&') {
+            if (const size_t kept = winapi::KeptReferenceLength(html, i)) {
+                uint32_t number = 0;
+                size_t length = 0;
+                winapi::ReadReference(html, i, number, length);
+                const char32_t cp = winapi::ReferencedCodePoint(number);
+                changeLetter(out, html.substr(i, kept), cp, wordStart);
+                wordStart = cp == 0xA0;
+                i += kept;
+                continue;
+            }
             if (const size_t n = EntityLength(html, i)) {
                 const std::string_view entity = html.substr(i, n);
                 out += entity;
@@ -80,17 +93,34 @@ bool PartsWords(char c) {
 std::string ChangeCaseOfText(std::string_view html, TextCase mode, int codePage) {
     const unsigned char* upperTable = winapi::UpperCaseTable(codePage);
     const unsigned char* lowerTable = winapi::LowerCaseTable(codePage);
-    return MapText(html, [&](std::string& out, char c, bool wordStart) {
-        const bool upper = mode == TextCase::Upper || (mode == TextCase::Proper && wordStart);
-        const unsigned char* table = upper ? upperTable : lowerTable;
-        out += static_cast<char>(table[static_cast<unsigned char>(c)]);
-    });
+    const auto upperAt = [mode](bool wordStart) {
+        return mode == TextCase::Upper || (mode == TextCase::Proper && wordStart);
+    };
+    return MapText(
+        html,
+        [&](std::string& out, char c, bool wordStart) {
+            const unsigned char* table = upperAt(wordStart) ? upperTable : lowerTable;
+            out += static_cast<char>(table[static_cast<unsigned char>(c)]);
+        },
+        [&](std::string& out, std::string_view, char32_t cp, bool wordStart) {
+            const char32_t changed =
+                upperAt(wordStart) ? winapi::ToUpperCodePoint(cp) : winapi::ToLowerCodePoint(cp);
+            // The other case may be a letter of the page itself.
+            const int b = winapi::CodePointToByte(codePage, changed);
+            if (b >= 0)
+                out += static_cast<char>(b);
+            else
+                out += "&#" + std::to_string(static_cast<uint32_t>(changed)) + ";";
+        });
 }
 
 std::string RemoveBlanksFromText(std::string_view html) {
-    return MapText(html, [](std::string& out, char c, bool) {
-        if (c != ' ') out += c;
-    });
+    return MapText(
+        html,
+        [](std::string& out, char c, bool) {
+            if (c != ' ') out += c;
+        },
+        [](std::string& out, std::string_view reference, char32_t, bool) { out += reference; });
 }
 
 }  // namespace corrector

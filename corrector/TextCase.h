@@ -16,7 +16,8 @@ bool PartsWords(char c);
 // The markup with the case of its text changed; proper case gives every word
 // a capital first character and lower-case rest. Words are parted by blanks,
 // line ends, tabs, no-break spaces and block tags; inline tags (B, I, FONT
-// ...) stand inside a word. `codePage` is the markup's code page.
+// ...) stand inside a word. `codePage` is the markup's code page; a letter it
+// lacks, kept as its numeric reference, changes its case as well.
 std::string ChangeCaseOfText(std::string_view html, TextCase mode, int codePage);
 
 // The markup with every blank of its text removed (blanks inside tags stay).

@@ -16,6 +16,7 @@ namespace {
 constexpr size_t SampleLimit = 10000;
 constexpr size_t ShortestExamined = 10;
 constexpr int Cp1251 = 1251;
+constexpr int32_t Koi8uPage = 21866;
 
 bool IsConvertedCharset(const std::string& name) {
     return name != "Win1251" && name != "Win1251lat" && name != "utf-8" && name != "utf-16";
@@ -38,14 +39,23 @@ std::string Utf16ToCp1251(std::string_view units, bool bigEndian) {
     return Utf8ToCp1251(winapi::Utf16LeToUtf8(little));
 }
 
+// The name a Latin page goes by in the status: "Win1252", "Win1250",
+// "ISO-8859-2"; "" for any other page.
+std::string LatinPageName(int32_t page) {
+    if (page == 1252 || page == 1250) return "Win" + std::to_string(page);
+    if (page == 28592) return "ISO-8859-2";
+    return "";
+}
+
 // A text that the Cyrillic shares leave in Windows-1251 may be a Western one
-// (French, German, Polish): the main program's detection tells, and such a
-// text comes over with its letters.
+// (French, German) or a Central European one (Polish, Czech): the main
+// program's detection tells, and such a text comes over with its letters.
 bool TakeWesternText() {
     ShifterState& state = Shifter();
     const int32_t page = textlib::DetectTextCodePage(state.ConvertedText);
-    if (page != 1252 && page != 1250) return false;
-    state.SourceCharset = "Win" + std::to_string(page);
+    const std::string name = LatinPageName(page);
+    if (name.empty()) return false;
+    state.SourceCharset = name;
     state.ConvertedText = Utf8ToCp1251(winapi::SingleByteToUtf8(state.ConvertedText, page));
     return true;
 }
@@ -62,6 +72,10 @@ void DetectAndConvertBuffer(size_t n) {
     ShifterState& state = Shifter();
     if (n > SampleLimit) n = SampleLimit;
     state.SourceCharset = CharsetFromSample(state.ConvertedText.substr(0, SampleLimit), n);
+    // A KOI8 text whose Ukrainian letters stand in its words is KOI8-U.
+    if (state.SourceCharset == "Koi8r" &&
+        textlib::DetectTextCodePage(state.ConvertedText) == Koi8uPage)
+        state.SourceCharset = "Koi8u";
     if (!IsConvertedCharset(state.SourceCharset) && TakeWesternText()) return;
     if (IsConvertedCharset(state.SourceCharset))
         ConvertTextToWin1251(state.ConvertedText, state.SourceCharset);
@@ -155,7 +169,7 @@ void BuildCharsetTable(const std::string& codePageName, std::vector<uint8_t>& ta
     textlib::BuildCyrillicToCp1251Table(codePageName, table);
     // KOI8-R's heavy horizontal line has no letter or sign of its own here: a
     // blank like the other line-drawing signs, never a zero byte.
-    if (codePageName == "Koi8r") table[128] = ' ';
+    if (codePageName == "Koi8r" || codePageName == "Koi8u") table[128] = ' ';
 }
 
 }  // namespace formshifter

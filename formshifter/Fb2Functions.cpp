@@ -4,8 +4,8 @@
 #include "core/StringHelpers.h"
 #include "fb2/Fb2FileName.h"
 #include "formshifter/RenameSubs.h"
-#include "formshifter/UnicodeText.h"
 #include "kyr/KyrStrings.h"
+#include "platform/winapi/CodePages.h"
 
 namespace formshifter {
 namespace {
@@ -40,12 +40,10 @@ void DropTranslators(std::string& titleInfo) {
 }
 
 // The program's strings already hold the bytes that were read, so they are
-// decoded as they are.
+// decoded as they are; a letter that the system's page lacks is kept as its
+// reference, which the new name on disk holds as the letter.
 std::string DecodeUtf8(const std::string& text) {
-    std::u16string units;
-    if (!CodePageBytesToText(text, Utf8Page, units)) return text;
-    std::string decoded;
-    return TextToCodePageBytes(units, 0, decoded) ? decoded : text;
+    return winapi::UnicodeToSingleByteWithReferences(text, Utf8Page, winapi::AnsiCodePage);
 }
 
 }  // namespace

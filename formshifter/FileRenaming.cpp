@@ -182,7 +182,7 @@ void Failed() {
 // Another file holds the name a rename would give: the person is told which.
 bool TakenBy(const std::string& target, const std::string& source) {
     if (!HeldByAnotherFile(target, source)) return false;
-    core::MsgInfo(Msg(MsgId::NameTaken, core::Utf8Text(core::ShownPath(target))));
+    core::MsgInfo(Msg(MsgId::NameTaken, core::ShownPathText(target)));
     return true;
 }
 

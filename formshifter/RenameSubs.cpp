@@ -9,6 +9,7 @@
 #include "formshifter/FormshifterMessages.h"
 #include "formshifter/ShifterState.h"
 #include "kyr/KyrStrings.h"
+#include "platform/winapi/KeptReferences.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/Transliteration.h"
 
@@ -128,10 +129,17 @@ bool IsBlankText(const std::string& text, bool alsoNbsp) {
 void CleanFileName(std::string& name) {
     std::string out;
     out.reserve(name.size());
-    for (char ch : name) {
-        const auto c = static_cast<unsigned char>(ch);
+    for (size_t i = 0; i < name.size(); ++i) {
+        // A letter that the system's page lacks, kept as its reference, is
+        // a letter of the name.
+        if (const size_t kept = winapi::KeptReferenceLength(name, i); kept > 0) {
+            out.append(name, i, kept);
+            i += kept - 1;
+            continue;
+        }
+        const auto c = static_cast<unsigned char>(name[i]);
         if (IsRemovedFromName(c)) continue;
-        out += IsBlankedInName(c) ? ' ' : ch;
+        out += IsBlankedInName(c) ? ' ' : name[i];
     }
     CollapseBlanks(out);
     name = core::TrimBlanks(out);

@@ -10,7 +10,8 @@ namespace formshifter {
 // apostrophe), whatever the working code page.
 std::string TransliterateCyrillic(const std::string& text);
 // Removes what must not stand in a file name, blanks what should not, makes
-// runs of blanks single and trims, in place.
+// runs of blanks single and trims, in place. A letter kept as its reference
+// stays: the file system holds it.
 void CleanFileName(std::string& name);
 
 // Nothing but tabs, blanks, CRs and LFs; with `alsoNbsp` no-break spaces and

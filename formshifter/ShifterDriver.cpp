@@ -11,6 +11,8 @@
 #include "formshifter/DocToText.h"
 #include "formshifter/FormshifterMessages.h"
 #include "formshifter/ShifterState.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/NumericEntities.h"
 
 namespace formshifter {
 namespace {
@@ -158,6 +160,18 @@ std::string SaveTarget(const std::string& chosenPath, bool textFilter) {
     return core::FileOperation(core::FaPathNoExtension, chosenPath) + ".txt";
 }
 
+namespace {
+
+// The pane's text as a file holds it: a letter that Windows-1251 lacks
+// (kept in the pane as its reference) can only be written in Unicode, so a
+// text that holds one is written whole in UTF-8, behind its mark.
+std::string SavedText(const std::string& pane) {
+    if (!textlib::HoldsKeptReference(pane)) return pane;
+    return "\xEF\xBB\xBF" + textlib::CodePageTextToUtf8(pane, winapi::AnsiCodePage);
+}
+
+}  // namespace
+
 std::string SaveBesideCurrent() {
     ShifterState& state = Shifter();
     if (state.Title.empty()) return "";
@@ -171,7 +185,7 @@ std::string SaveBesideCurrent() {
     }
     const std::string target =
         folder + core::FileOperation(core::FaFileNameNoExtension, state.Title) + ".txt";
-    if (!core::WriteWholeFile(target, state.PaneText)) {
+    if (!core::WriteWholeFile(target, SavedText(state.PaneText))) {
         core::MsgInfo(Msg(MsgId::CannotWriteFile, core::ToFsPath(target)));
         return "";
     }

@@ -68,8 +68,10 @@ std::string HeadText(const HeadTexts& t) {
         "<BookInformation>",
         "<Info version=\"1.0\">",
         "<BookInfo>",
-        "<Title reading=\"\">" + EscapeLrsText(t.Title) + "</Title>",
-        "<Author reading=\"\">" + EscapeLrsText(t.Author) + "</Author>",
+        // A letter the book's page lacks is kept as its reference, which
+        // the compiler reads as the letter.
+        "<Title reading=\"\">" + EscapeLrsText(t.Title, true) + "</Title>",
+        "<Author reading=\"\">" + EscapeLrsText(t.Author, true) + "</Author>",
         "<BookID>" + t.BookId + "</BookID>",
         "<Publisher reading=\"\"></Publisher>",
         "<Label reading=\"\">Fc Varnel Book</Label>",

@@ -1,20 +1,41 @@
 #include "navhelp/BookContents.h"
 
 #include "core/SettingsStore.h"
+#include "core/StringHelpers.h"
 #include "platform/html/Dom.h"
 #include "platform/html/TextRange.h"
-#include "textlib/TextPrimitives.h"
+#include "platform/winapi/CodePages.h"
 
 namespace navhelp {
+
+namespace {
+
+constexpr size_t LineLetters = 100;
+
+// The title's text as its line shows it: line breaks removed, blanks
+// trimmed, at most 100 characters and "..." (the cut counts characters, so
+// that no letter is cut in two).
+std::string TitleLine(const std::string& utf8) {
+    std::string text;
+    for (char c : utf8)
+        if (c != '\r' && c != '\n') text += c;
+    size_t cut = 0, characters = 0;
+    while (cut < text.size() && characters < LineLetters) {
+        winapi::DecodeUtf8(text, cut);
+        ++characters;
+    }
+    const bool longer = cut < text.size();
+    std::string line = core::TrimBlanks(text.substr(0, cut));
+    return longer ? line + "..." : line;
+}
+
+}  // namespace
 
 BookContents FillBookContents(html::Document& doc) {
     BookContents contents;
     contents.Titles = std::move(doc.GetElementsByName("title").Items());
-    for (const html::Element* title : contents.Titles) {
-        std::string text = title->InnerText();
-        int32_t length = 100;
-        contents.Lines.push_back(textlib::ShortenTextExact(text, length, true, true));
-    }
+    for (const html::Element* title : contents.Titles)
+        contents.Lines.push_back(TitleLine(doc.KeptTextToUtf8(title->InnerText(true))));
     return contents;
 }
 

@@ -11,8 +11,8 @@ class Element;
 
 namespace navhelp {
 
-// The titles in document order and their lines: the text without line
-// breaks, at most 100 characters and "...".
+// The titles in document order and their lines (UTF-8, every letter of the
+// title): the text without line breaks, at most 100 characters and "...".
 struct BookContents {
     std::vector<html::Element*> Titles;
     std::vector<std::string> Lines;

@@ -18,6 +18,7 @@
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlEntities.h"
 #include "textlib/LanguageDetect.h"
+#include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
 namespace navhelp {
@@ -68,7 +69,7 @@ std::string BookBlock(const BookInfoFacts& f) {
 
 // A file's path as the desktop writes it, as text of the page.
 std::string ShownFileName(const std::string& path) {
-    return core::EscapeMarkupValue(core::ShownPath(path));
+    return core::EscapeMarkupKeepingLetters(core::ShownPath(path));
 }
 
 std::string FilesBlock(const BookInfoFacts& f) {
@@ -116,10 +117,15 @@ char SystemDecimalSeparator() {
 void GatherBookNames(BookInfoFacts& f) {
     core::BookSession& b = core::Session();
     // The page is markup: the names are written as text of it.
-    f.Title = core::EscapeMarkupValue(bookdoc::GetBookTitle(b.BookTitle));
-    f.Author = core::EscapeMarkupValue(bookdoc::GetBookAuthor(b.BookAuthor));
+    f.Title = core::EscapeMarkupKeepingLetters(bookdoc::GetBookTitle(b.BookTitle));
+    f.Author = core::EscapeMarkupKeepingLetters(bookdoc::GetBookAuthor(b.BookAuthor));
     std::string path = f.LoadedName;
-    f.Language = textlib::DetectBookLanguage(path, true, false, false, false);
+    // With the book language "auto" the book's letters tell its language,
+    // those it keeps as references among them (a Polish book in the
+    // working page).
+    f.Language = core::EqualsNoCase(textlib::BookLanguage(), "auto")
+                     ? textlib::DetectBookLanguageName(path)
+                     : textlib::DetectBookLanguage(path, true, false, false, false);
     if (f.Language != "Russian" && f.Language != "English") {
         f.Title = textlib::AnsiToHtmlEntities(f.Title);
         f.Author = textlib::AnsiToHtmlEntities(f.Author);

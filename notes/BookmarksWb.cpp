@@ -27,8 +27,10 @@ void TellBmk(MsgId id) {
     core::MsgInfo(Msg(id));
 }
 
+// A row's text in the page's markup; a letter the book keeps as its
+// reference stays one, which the page shows as the letter.
 std::string EscapeRow(const std::string& text) {
-    return winapi::EscapeMarkup(text);
+    return core::EscapeMarkupKeepingLetters(text);
 }
 
 std::string EntryHead() {
@@ -234,7 +236,7 @@ void BookmarksWbModel::BuildOuterLinkList() {
             if (HoldsDescriptionMarker(l->GetAttribute("href"))) continue;
             const std::string target = core::TrimBlanks(LinkTarget(l));
             if (names.count(target)) continue;
-            std::string text = OneLine(l->InnerText());
+            std::string text = OneLine(l->InnerText(true));
             OuterLinkTexts.push_back(text.empty() ? target : text);
             OuterLinkOffsets.push_back(l->OffsetTop());
             OuterLinkIndexes.push_back(i);

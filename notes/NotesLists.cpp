@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "core/StringHelpers.h"
+#include "platform/html/Dom.h"
+#include "platform/winapi/CodePages.h"
 #include "textlib/TextPrimitives.h"
 
 namespace notes {
@@ -50,14 +52,33 @@ bool HoldsDescriptionMarker(const std::string& name) {
     return name.find(DescriptionMarker) != std::string::npos;
 }
 
+namespace {
+
+// The first `letters` characters of a UTF-8 text, cut after the last blank
+// among them (as ShortenTextAtWord cuts), trimmed.
+std::string ShortenedAtWord(const std::string& utf8, size_t letters) {
+    size_t cut = 0, count = 0, lastBlank = 0;
+    while (cut < utf8.size() && count < letters) {
+        if (utf8[cut] == ' ') lastBlank = cut;
+        winapi::DecodeUtf8(utf8, cut);
+        ++count;
+    }
+    if (cut < utf8.size() && lastBlank > 0) cut = lastBlank + 1;
+    return core::TrimBlanks(utf8.substr(0, cut));
+}
+
+}  // namespace
+
 std::string RowText(const html::Element* e, bool note) {
-    std::string text = e->InnerText();
+    std::string text = e->InnerText(true);
     core::ReplaceAll(text, "\r\n", " ");
     text = core::TrimBlanks(text);
     if (text.empty()) text = core::TrimBlanks(note ? NoteName(e) : LinkTarget(e));
     if (text.empty()) text = note ? "  name not found" : " href not found";
-    int32_t length = RowTextLength;
-    return textlib::ShortenTextAtWord(text, length, true, false);
+    // Counted in letters: a letter the page lacks is one, however its
+    // reference is written.
+    const html::Document& doc = e->Doc();
+    return doc.FromUtf8(ShortenedAtWord(doc.KeptTextToUtf8(text), RowTextLength));
 }
 
 std::string PageCell(int offsetTop, int pageHeight, int pageCount) {

@@ -87,6 +87,8 @@ std::string DetectedPageCharset(const std::string& bytes) {
             return "UTF-16LE";
         case 20866:
             return "KOI8-R";
+        case 21866:
+            return "KOI8-U";
         case 866:
             return "IBM866";
         case 28595:
@@ -97,6 +99,8 @@ std::string DetectedPageCharset(const std::string& bytes) {
             return "windows-1252";
         case 1250:
             return "windows-1250";
+        case 28592:
+            return "ISO-8859-2";
         default:
             return "windows-1251";
     }

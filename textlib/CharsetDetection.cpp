@@ -9,8 +9,10 @@
 #include "core/StringHelpers.h"
 #include "platform/html/Codec.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/BookLanguage.h"
 #include "textlib/CodePageConversions.h"
 #include "textlib/Language.h"
+#include "textlib/LatinPages.h"
 #include "textlib/SharedHelpers.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextlibMessages.h"
@@ -37,6 +39,14 @@ void PlaceLetters(std::vector<uint8_t>& table, int first, std::string_view utf8)
     int b = first;
     while (pos < utf8.size())
         table[b++] = static_cast<uint8_t>(Cp1251Letter(winapi::DecodeUtf8(utf8, pos)));
+}
+
+// KOI8-U's letters of Ukrainian where KOI8-R has drawing signs: є і ї ґ
+// and their capitals, which Windows-1251 holds.
+void PlaceUkrainianLetters(std::vector<uint8_t>& table) {
+    const std::pair<int, int> letters[] = {{0xA4, 0xBA}, {0xA6, 0xB3}, {0xA7, 0xBF}, {0xAD, 0xB4},
+                                           {0xB4, 0xAA}, {0xB6, 0xB2}, {0xB7, 0xAF}, {0xBD, 0xA5}};
+    for (const auto& [from, to] : letters) table[from] = static_cast<uint8_t>(to);
 }
 
 void PlaceRange(std::vector<uint8_t>& table, int from, int to, int target) {
@@ -178,17 +188,21 @@ HighRuns CountHighRuns(std::string_view text) {
     return runs;
 }
 
-// A Western text keeps its accented letters: its Windows-1252 (or ISO 8859-1)
-// bytes go into the book's code page, a letter that page lacks as its
-// character reference. A Latin text whose high bytes make words of their
-// own (Windows-1251 Russian among English, a name) is left as it is.
-void ConvertWesternText(std::string& text) {
+// A Latin text keeps its accented letters: its bytes, in the Western or a
+// Central European page, go into the book's code page, a letter that page
+// lacks as its character reference. A Latin text whose high bytes make words
+// of their own (Windows-1251 Russian among English, a name) is left as it is.
+void ConvertLatinText(std::string& text, int32_t fromPage) {
     const int32_t bookPage = GetLanguageCodePage();
-    if (bookPage == WesternCodePage) return;
+    if (bookPage == fromPage) return;
     const HighRuns runs = CountHighRuns(text);
     if (runs.inLatinWords == 0 || runs.inLatinWords <= runs.apart) return;
-    text = winapi::ConvertCodePage(text, WesternCodePage, winapi::Utf8CodePage);
+    text = winapi::ConvertCodePage(text, fromPage, winapi::Utf8CodePage);
     Utf8ToCodePage(text, bookPage);
+}
+
+void ConvertWesternText(std::string& text) {
+    ConvertLatinText(text, WesternCodePage);
 }
 
 bool HasHighByteFrom(const std::string& text, size_t from) {
@@ -216,12 +230,23 @@ struct CaseOdds {
     double noLetterInWord = std::log(0.00001);
 };
 
+// The Windows-1251 letters of Ukrainian and Belarusian beyond the Russian
+// alphabet, small and capital: і ї є ґ ў.
+bool IsOtherCyrillicSmall(unsigned char c) {
+    return c == 0xB3 || c == 0xBF || c == 0xBA || c == 0xB4 || c == 0xA2;
+}
+
+bool IsOtherCyrillicCapital(unsigned char c) {
+    return c == 0xB2 || c == 0xAF || c == 0xAA || c == 0xA5 || c == 0xA1;
+}
+
 bool IsRussianLetter(unsigned char c) {
-    return c >= 0xC0 || c == 0xA8 || c == 0xB8;
+    return c >= 0xC0 || c == 0xA8 || c == 0xB8 || IsOtherCyrillicSmall(c) ||
+           IsOtherCyrillicCapital(c);
 }
 
 bool IsUpperRussian(unsigned char c) {
-    return (c >= 0xC0 && c <= 0xDF) || c == 0xA8;
+    return (c >= 0xC0 && c <= 0xDF) || c == 0xA8 || IsOtherCyrillicCapital(c);
 }
 
 // The Windows-1251 signs that prose holds: quotes, dashes, the ellipsis,
@@ -231,7 +256,25 @@ bool IsProseSign(unsigned char c) {
            c == 0xBB || c == 0xB9;
 }
 
+// How often the Ukrainian and Belarusian letters come in their languages' prose.
+double OtherCyrillicOdds(unsigned char letter) {
+    switch (letter) {
+        case 0xB3:
+        case 0xB2:
+            return std::log(0.05);  // і
+        case 0xA2:
+        case 0xA1:
+            return std::log(0.02);  // ў
+        case 0xB4:
+        case 0xA5:
+            return std::log(0.001);  // ґ
+        default:
+            return std::log(0.006);  // ї, є
+    }
+}
+
 double LetterOdds(unsigned char letter) {
+    if (letter < 0xC0 && letter != 0xA8 && letter != 0xB8) return OtherCyrillicOdds(letter);
     const int index = letter == 0xA8 || letter == 0xB8 ? 5 : (letter - 0xC0) % 32;
     return std::log(LetterFrequency[index] / 100.0);
 }
@@ -286,7 +329,7 @@ PageReading ReadInPage(std::string_view sample, const std::string& charset) {
     return r;
 }
 
-constexpr const char* CyrillicPages[] = {"Win1251", "Koi8r", "CP866", "iso", "MacCyr"};
+constexpr const char* CyrillicPages[] = {"Win1251", "Koi8r", "Koi8u", "CP866", "iso", "MacCyr"};
 // A reading must be this much likelier (a factor of e to the power) than
 // every other that gives other letters, or the text cannot be told apart.
 constexpr double ClearLead = 6.0;
@@ -369,19 +412,80 @@ SharesVerdict JudgeShares(const std::string& cleanedSample, size_t length) {
 // few letters of either kind, such as a list of short lines) leaves it to
 // the high bytes of the whole text: inside Latin words they are a Western
 // text's accents; standing apart as words, a Cyrillic text's, judged by
-// their shares (Russian chapters after an English preface).
-std::string DetectFromText(const std::string& text, const std::string& sample, bool& undecided) {
+// their shares (Russian chapters after an English preface). `examined` is
+// left holding the cleaned text that decided.
+std::string CyrillicOrLatin(const std::string& text, const std::string& sample, bool& undecided,
+                            std::string& examined) {
+    examined = sample;
     const SharesVerdict verdict = JudgeShares(sample, sample.size());
     undecided = verdict.undecided;
     if (verdict.cyrillic || verdict.undecided) return verdict.charset;
     const bool highInSample = HasHighByteFrom(sample, 0);
     const bool highLater = HasHighByteFrom(text, sample.size());
     if (!highInSample && !highLater) return verdict.charset;
-    const std::string whole = highLater ? CleanCharsetSample(text) : sample;
-    const HighRuns runs = CountHighRuns(whole);
+    if (highLater) examined = CleanCharsetSample(text);
+    const HighRuns runs = CountHighRuns(examined);
     if (runs.inLatinWords > runs.apart) return "Win1252";
     if (!highLater || (highInSample && verdict.charset != "Win1252")) return verdict.charset;
-    return JudgeShares(whole, whole.size()).charset;
+    return JudgeShares(examined, examined.size()).charset;
+}
+
+// The bytes where KOI8-U puts the Ukrainian letters that KOI8-R has as
+// box-drawing signs.
+constexpr unsigned char Koi8uLetters[] = {0xA4, 0xA6, 0xA7, 0xAD, 0xB4, 0xB6, 0xB7, 0xBD};
+
+bool IsKoi8Letter(unsigned char c) {
+    return c >= 0xC0 || c == 0xA3 || c == 0xB3;
+}
+
+// A KOI8 text whose Ukrainian letters stand inside its words, as no
+// drawing sign does, is KOI8-U.
+bool ReadsAsKoi8u(std::string_view text) {
+    std::array<bool, 256> ukrainian{};
+    for (unsigned char b : Koi8uLetters) ukrainian[b] = true;
+    size_t inWords = 0, apart = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!ukrainian[static_cast<unsigned char>(text[i])]) continue;
+        const bool before = i > 0 && IsKoi8Letter(static_cast<unsigned char>(text[i - 1]));
+        const bool after =
+            i + 1 < text.size() && IsKoi8Letter(static_cast<unsigned char>(text[i + 1]));
+        ++(before || after ? inWords : apart);
+    }
+    return inWords > 0 && inWords >= apart;
+}
+
+// What the detection found: the charset name, and for a Latin text the page
+// its accents are written in.
+struct Detection {
+    std::string Charset;
+    int32_t LatinPage = WesternCodePage;
+    // A short text that no page reads much likelier than another.
+    bool Undecided = false;
+};
+
+Detection DetectFromText(const std::string& text, const std::string& sample) {
+    Detection found;
+    std::string examined;
+    found.Charset = CyrillicOrLatin(text, sample, found.Undecided, examined);
+    // Ukrainian writes "і" in every few words: the sample shows it.
+    if (found.Charset == "Koi8r" && ReadsAsKoi8u(TakeCharsetSample(text))) found.Charset = "Koi8u";
+    if (found.Charset != "Win1252" || !HasHighByteFrom(examined, 0)) return found;
+    const LatinPageGuess guess = GuessLatinPage(examined);
+    found.LatinPage = guess.CodePage;
+    found.Undecided = !guess.Clear;
+    if (IsCentralEuropeanPage(guess.CodePage) && guess.Clear) found.Charset = "Win1250";
+    return found;
+}
+
+bool IsCentralEuropeanLanguage(const std::string& language) {
+    return language == "Polish" || language == "Czech";
+}
+
+// A Polish or Czech book's text in ISO 8859-2 is brought into the book's page.
+void ConvertCentralEuropeanIso(std::string& text) {
+    if (!HasHighByteFrom(text, 0)) return;
+    if (GuessLatinPage(text, true).CodePage == CentralEuropeanIsoPage)
+        ConvertLatinText(text, CentralEuropeanIsoPage);
 }
 
 }  // namespace
@@ -397,8 +501,9 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
         return;
     }
     const std::string language = BookLanguage();
-    if (language == "Polish" || language == "Czech") {
+    if (IsCentralEuropeanLanguage(language)) {
         BookCharset() = "Win1250";
+        if (!detectOnly) ConvertCentralEuropeanIso(text);
         return;
     }
     if (language != "Russian" && language != "auto") {
@@ -410,17 +515,18 @@ void DetectCharsetAndConvert(std::string& text, bool detectOnly) {
 
     const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
     if (sample.size() < ShortestText) return;
-    bool undecided = false;
-    const std::string charset = DetectFromText(text, sample, undecided);
-    BookCharset() = charset;
+    const Detection found = DetectFromText(text, sample);
+    BookCharset() = found.Charset;
     // The text stays as it came: the person chooses its page.
-    if (undecided) TextLib().CharsetUndecided = true;
-
+    if (found.Undecided) {
+        TextLib().CharsetUndecided = true;
+        return;
+    }
     if (detectOnly) return;
-    if (charset == "Koi8r" || charset == "CP866" || charset == "iso" || charset == "MacCyr")
-        ConvertCyrillicToCp1251(text, charset);
-    else if (charset == "Win1252")
-        ConvertWesternText(text);
+    if (CharsetNameToCodePage(found.Charset) != 0)
+        ConvertCyrillicToCp1251(text, found.Charset);
+    else if (found.Charset == "Win1252" || found.Charset == "Win1250")
+        ConvertLatinText(text, found.LatinPage);
 }
 
 int32_t DetectTextCodePage(const std::string& text) {
@@ -428,14 +534,12 @@ int32_t DetectTextCodePage(const std::string& text) {
     if (IsUnicodeText(text)) return winapi::Utf16CodePage;
     if (!HasHighByteFrom(text, 0)) return winapi::AnsiCodePage;
     const std::string sample = CleanCharsetSample(TakeCharsetSample(text));
-    bool undecided = false;
-    const std::string charset =
-        sample.empty() ? "Win1251" : DetectFromText(text, sample, undecided);
-    if (charset == "Win1252") {
-        const std::string& language = BookLanguage();
-        return language == "Polish" || language == "Czech" ? 1250 : WesternCodePage;
+    const Detection found = sample.empty() ? Detection{"Win1251"} : DetectFromText(text, sample);
+    if (found.Charset == "Win1252" || found.Charset == "Win1250") {
+        if (IsCentralEuropeanLanguage(BookLanguage())) return GuessLatinPage(text, true).CodePage;
+        return found.LatinPage;
     }
-    const int32_t cyrillic = CharsetNameToCodePage(charset);
+    const int32_t cyrillic = CharsetNameToCodePage(found.Charset);
     return cyrillic != 0 ? cyrillic : winapi::AnsiCodePage;
 }
 
@@ -475,6 +579,11 @@ bool DeclarePageCharset(std::string& html) {
         if (CharsetNameToCodePage(found) != 0) {
             html = std::move(read);
             charset = "windows-1251";
+        } else if (found == "Win1250" && HasHighByteFrom(html, 0)) {
+            // A Central European page is read in the book's page, the letters
+            // that lacks as references.
+            html = std::move(read);
+            charset = GetLanguageCharsetName();
         } else if (found == "Win1251" && HasHighByteFrom(html, 0)) {
             charset = "windows-1251";
         }
@@ -513,6 +622,7 @@ std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t len
 
 int32_t CharsetNameToCodePage(const std::string& charsetName) {
     if (charsetName == "Koi8r") return 20866;
+    if (charsetName == "Koi8u") return 21866;
     if (charsetName == "iso") return 28595;
     if (charsetName == "CP866") return 866;
     if (charsetName == "MacCyr") return 10007;
@@ -533,13 +643,14 @@ void ConvertCyrillicToCp1251(std::string& text, const std::string& charsetName) 
 
 void BuildCyrillicToCp1251Table(const std::string& charsetName, std::vector<uint8_t>& table) {
     table.assign(256, 0);
-    const bool known = charsetName == "Koi8r" || charsetName == "iso" || charsetName == "CP866" ||
-                       charsetName == "MacCyr";
+    const bool koi8 = charsetName == "Koi8r" || charsetName == "Koi8u";
+    const bool known =
+        koi8 || charsetName == "iso" || charsetName == "CP866" || charsetName == "MacCyr";
     if (!known) return;
     for (int b = 0; b < 128; ++b) table[b] = static_cast<uint8_t>(b);
     for (int b = 128; b < 256; ++b) table[b] = ' ';
 
-    if (charsetName == "Koi8r") {
+    if (koi8) {
         PlaceLetters(table, 0xC0, "юабцдефгхийклмнопярстужвьызшэщчъ");
         PlaceLetters(table, 0xE0, "ЮАБЦДЕФГХИЙКЛМНОПЯРСТУЖВЬЫЗШЭЩЧЪ");
         table[0xA3] = 0xB8;  // ё
@@ -548,6 +659,7 @@ void BuildCyrillicToCp1251Table(const std::string& charsetName, std::vector<uint
         table[0x81] = 0x7C;
         table[0x9A] = 0xA0;
         table[0xBF] = 0xA9;
+        if (charsetName == "Koi8u") PlaceUkrainianLetters(table);
     } else if (charsetName == "CP866") {
         PlaceRange(table, 0x80, 0xAF, 0xC0);
         PlaceRange(table, 0xE0, 0xEF, 0xF0);

@@ -1,9 +1,10 @@
 #pragma once
-// Which charset a freshly read text is in, and Russian texts brought into the
-// working code page: UTF-8 into the book language's page, KOI8-R, code page
-// 866, ISO 8859-5 and Mac Cyrillic into Windows-1251. The result is left in
-// BookCharset: "Win1251", "Win1252", "Win1250", "Koi8r", "CP866", "iso" or
-// "MacCyr".
+// Which charset a freshly read text is in, and texts brought into the
+// working code page: UTF-8 into the book language's page, KOI8-R, KOI8-U,
+// code page 866, ISO 8859-5 and Mac Cyrillic into Windows-1251, a Western or
+// Central European text (Windows-1252, Windows-1250, ISO 8859-2) into the
+// book language's page. The result is left in BookCharset: "Win1251",
+// "Win1252", "Win1250", "Koi8r", "Koi8u", "CP866", "iso" or "MacCyr".
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,11 +14,15 @@ namespace textlib {
 // Detects the charset of the text (from marker-letter shares of its first
 // 10000 characters without head, style, tags and entities; where those name
 // no Cyrillic page, from the bytes above 127 of the whole text: inside Latin
-// words a Western text's, standing apart a Cyrillic text's, judged by their
-// shares) and, unless `detectOnly`, converts it: a Cyrillic page into Windows-1251,
-// a Western text whose high bytes stand inside Latin words into the book
-// language's page, a letter it lacks as its character reference. UTF-8 is
-// converted even when `detectOnly`.
+// words a Latin text's accents, read in the Western or a Central European
+// page as their letters show (GuessLatinPage), standing apart a Cyrillic
+// text's, judged by their shares) and, unless `detectOnly`, converts it: a
+// Cyrillic page into Windows-1251, a Latin text whose high bytes stand inside
+// Latin words into the book language's page, a letter it lacks as its
+// character reference. UTF-8 is converted even when `detectOnly`. With the
+// book language Polish or Czech a text is "Win1250", one in ISO 8859-2
+// brought into Windows-1250. A short text that two pages read as likely
+// words is left as it came, and TextLib().CharsetUndecided is set.
 void DetectCharsetAndConvert(std::string& text, bool detectOnly);
 
 // The page names its charset: a byte-order mark, an XML declaration's
@@ -55,19 +60,21 @@ std::string CharsetFromMarkerShares(const std::string& cleanedSample, size_t len
 
 // The code page a text is written in, found as the import finds it but
 // whatever the book language says, so that texts of several languages can be
-// told apart: 65001 for UTF-8, 1200 for UTF-16LE, a Cyrillic page, 1252 for a
-// Western text (1250 when the book language is Polish or Czech), and 1251 for
-// a text whose bytes tell nothing (ASCII, a short text).
+// told apart: 65001 for UTF-8, 1200 for UTF-16LE, a Cyrillic page, 1252,
+// 1250 or 28592 for a Latin text (one of the last two when the book language
+// is Polish or Czech), and 1251 for a text whose bytes tell nothing (ASCII, a
+// short text).
 int32_t DetectTextCodePage(const std::string& text);
 
-// "Koi8r" 20866, "iso" 28595, "CP866" 866, "MacCyr" 10007; 0 for any other.
+// "Koi8r" 20866, "Koi8u" 21866, "iso" 28595, "CP866" 866, "MacCyr" 10007; 0
+// for any other.
 int32_t CharsetNameToCodePage(const std::string& charsetName);
 
 // The text converted from that charset to Windows-1251: by the system's
 // conversion when it has the code page, else by the built-in table.
 void ConvertCyrillicToCp1251(std::string& text, const std::string& charsetName);
 
-// The built-in table of a charset ("Koi8r", "iso", "CP866" or "MacCyr", exact
+// The built-in table of a charset ("Koi8r", "Koi8u", "iso", "CP866" or "MacCyr", exact
 // case): entry b is the Windows-1251 byte written for byte b. The Russian
 // letters map to their letters, a few signs to theirs, every other byte of
 // the upper half to a blank. Any other name leaves all 256 entries zero.

@@ -168,12 +168,16 @@ std::string DetectLettersLanguage(const std::string& text, const std::string& co
     return referenced.empty() ? language : referenced;
 }
 
-std::string DetectBookLanguageCode(const std::string& bookFile) {
-    if (!core::FileExists(bookFile)) return "en";
+std::string DetectBookLanguageName(const std::string& bookFile) {
+    if (!core::FileExists(bookFile)) return "English";
     const std::string codePage =
         CharsetNameToWinName(core::LowerAnsi(EditorCharset()->DocumentCharset()));
-    const std::string code =
-        GetLanguageCode(DetectLettersLanguage(core::ReadWholeFile(bookFile), codePage));
+    return DetectLettersLanguage(core::ReadWholeFile(bookFile), codePage);
+}
+
+std::string DetectBookLanguageCode(const std::string& bookFile) {
+    if (!core::FileExists(bookFile)) return "en";
+    const std::string code = GetLanguageCode(DetectBookLanguageName(bookFile));
     return code.empty() ? std::string("en") : code;
 }
 

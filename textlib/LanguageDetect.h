@@ -48,6 +48,8 @@ std::string DetectLettersLanguage(const std::string& text, const std::string& co
 // language detected from the book's letters (DetectLettersLanguage), whatever
 // the language setting says; "en" when the file is missing.
 std::string DetectBookLanguageCode(const std::string& bookFile);
+// The same language by its English name; "English" when the file is missing.
+std::string DetectBookLanguageName(const std::string& bookFile);
 
 // "Win1251" (also for a missing or short file), "Koi8r", "CP866", "Win1252",
 // "iso" or "MacCyr". The file's text is left in InputFileText.

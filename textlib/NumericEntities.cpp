@@ -2,6 +2,7 @@
 
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 #include "platform/winapi/UnicodeUnits.h"
 #include "textlib/Language.h"
 #include "textlib/SharedHelpers.h"
@@ -56,31 +57,12 @@ std::string DecodeReferences(const std::string& text, bool ampersand, Decode&& d
 
 }  // namespace
 
-// Reads "&#" digits ";" at text[pos]; the number and the length of the
-// reference, or false for anything else (hexadecimal, no ";", no digits).
 bool ReadReference(std::string_view text, size_t pos, uint32_t& number, size_t& length) {
-    size_t i = pos + 2;
-    uint32_t n = 0;
-    size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        if (digits < 9) n = n * 10 + static_cast<uint32_t>(text[i] - '0');
-        ++digits;
-        ++i;
-    }
-    if (digits == 0 || digits > 9 || i >= text.size() || text[i] != ';') return false;
-    number = n;
-    length = i + 1 - pos;
-    return true;
+    return winapi::ReadReference(text, pos, number, length);
 }
 
-// The code point a reference names, with the references 128-159 read as the
-// HTML standard reads them (the characters of Windows-1252 at those bytes).
 char32_t ReferencedCodePoint(uint32_t number) {
-    if (number >= 128 && number <= 159) {
-        const char32_t* cp1252 = winapi::SingleByteTable(1252);
-        if (cp1252) return cp1252[number];
-    }
-    return number;
+    return winapi::ReferencedCodePoint(number);
 }
 
 // The byte of the referenced character in the book's code page.
@@ -91,68 +73,18 @@ bool DecodeIntoCodePage(uint32_t number, int32_t codePage, std::string& out) {
     return true;
 }
 
-namespace {
-
-bool IsKeptAsReference(char32_t cp) {
-    if (cp < 0xA0 || cp == 0xAD || cp > 0x10FFFF || winapi::IsSurrogate(cp)) return false;
-    const bool invisible = (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
-                           (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF;
-    const bool privateUse = (cp >= 0xE000 && cp <= 0xF8FF) || cp >= 0xF0000;
-    const bool nonCharacter = (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE;
-    return !invisible && !privateUse && !nonCharacter && cp != winapi::ReplacementCharacter;
-}
-
-}  // namespace
-
 size_t KeptReferenceLength(std::string_view text, size_t pos) {
-    uint32_t number = 0;
-    size_t length = 0;
-    if (text.compare(pos, 2, "&#") != 0 || !ReadReference(text, pos, number, length)) return 0;
-    return IsKeptAsReference(ReferencedCodePoint(number)) ? length : 0;
+    return winapi::KeptReferenceLength(text, pos);
 }
 
-namespace {
-
-// One pass over the text: `piece(bytes)` for each run between the references
-// that KeptReferenceLength keeps, `reference(codePoint)` for each of them.
-template <class Piece, class Reference>
-void WalkKeptReferences(std::string_view text, Piece&& piece, Reference&& reference) {
-    size_t copied = 0;
-    for (size_t amp = text.find("&#"); amp != std::string_view::npos;
-         amp = text.find("&#", copied > amp ? copied : amp + 1)) {
-        uint32_t number = 0;
-        size_t length = 0;
-        if (KeptReferenceLength(text, amp) == 0 || !ReadReference(text, amp, number, length))
-            continue;
-        piece(text.substr(copied, amp - copied));
-        reference(ReferencedCodePoint(number));
-        copied = amp + length;
-    }
-    piece(text.substr(copied));
-}
-
-}  // namespace
+using winapi::WalkKeptReferences;
 
 std::string CodePageTextToUtf8(std::string_view text, int32_t codePage) {
-    // 0 stands for the system's own page.
-    const int32_t page = codePage == 0 ? winapi::AnsiCodePage : codePage;
-    std::string out;
-    out.reserve(text.size() + text.size() / 8);
-    WalkKeptReferences(
-        text,
-        [&](std::string_view bytes) {
-            out += page == winapi::Utf8CodePage ? std::string(bytes)
-                                                : winapi::SingleByteToUtf8(bytes, page);
-        },
-        [&](char32_t cp) { winapi::AppendUtf8(out, cp); });
-    return out;
+    return winapi::KeptReferencesToUtf8(text, codePage);
 }
 
 bool HoldsKeptReference(std::string_view text) {
-    for (size_t amp = text.find("&#"); amp != std::string_view::npos;
-         amp = text.find("&#", amp + 1))
-        if (KeptReferenceLength(text, amp) > 0) return true;
-    return false;
+    return winapi::HoldsKeptReference(text);
 }
 
 std::string KeptAsReference(char32_t codePoint) {

@@ -55,10 +55,11 @@ bool FolderWalk::FirstVisit(const std::string& fsFolder) {
 }
 
 void FolderWalk::AddMatchingFiles(const std::string& d) {
-    // Names on disk are file-system text; the program's paths are not.
-    for (const winapi::DirEntry& e :
-         winapi::FindEntries(core::ToFsPath(d), core::ToFsPath(mask_))) {
+    // Names on disk are file-system text; the program's paths are not. A
+    // name is matched by its letters, whatever page its bytes are in.
+    for (const winapi::DirEntry& e : winapi::FindEntries(core::ToFsPath(d), "*")) {
         if (e.attributes & winapi::AttrDirectory) continue;
+        if (!winapi::WildcardMatch(mask_, NameText(e.name))) continue;
         Tome().FoundPath = d + core::FromFsPath(e.name);
         AddFoundFile(window_, Tome().FoundPath);
     }
@@ -138,8 +139,11 @@ std::string SeriesSortKey(const std::string& series) {
 }
 
 void AddFoundFile(ISearchWindow& window, const std::string& path) {
-    std::string ext = core::LowerAscii(FileOperation(TfExtension, path));
-    std::string name = FileOperation(TfFileNameNoExtension, path);
+    // The cells hold the name's letters, whatever page its bytes are in.
+    const std::string fs = core::ToFsPath(path);
+    const std::string shown = NameCellText(fs.substr(fs.rfind('/') + 1));
+    std::string ext = core::LowerAscii(FileOperation(TfExtension, shown));
+    std::string name = FileOperation(TfFileNameNoExtension, shown);
     if (!IsBookExtension(ext, Tome().BookExtensions)) return;
     if (ext == "zip" || ext == "rar") {
         // Only the archive's name counts: the extension inside it.

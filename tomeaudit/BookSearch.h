@@ -16,7 +16,8 @@ namespace tomeaudit {
 // The search window as the walk sees it.
 class ISearchWindow : public IListWindow {
   public:
-    // The word box and the items of the folder list.
+    // The word box (UTF-8, as typed: its letters are matched as letters,
+    // its "*" and "?" as wildcards) and the items of the folder list.
     virtual std::string Word() const = 0;
     virtual std::vector<std::string> FolderItems() const = 0;
     // Lets the window handle its pending input once.

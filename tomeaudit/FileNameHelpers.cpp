@@ -4,6 +4,9 @@
 #include "core/FolderSearch.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
+#include "textlib/CharsetDetection.h"
 
 namespace tomeaudit {
 
@@ -88,6 +91,33 @@ void SplitBookFileName(const std::string& name, std::string& author, std::string
         }
     }
     if (q <= 8) series.clear();
+}
+
+std::string NameText(const std::string& fsName) {
+    if (winapi::IsValidUtf8(fsName)) return fsName;
+    return winapi::SingleByteToUtf8(fsName, textlib::DetectTextCodePage(fsName));
+}
+
+std::string CellTextOf(const std::string& utf8) {
+    return winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage,
+                                                     winapi::AnsiCodePage);
+}
+
+std::string NameCellText(const std::string& fsName) {
+    return CellTextOf(NameText(fsName));
+}
+
+std::string ShownCellText(const std::string& cell) {
+    return winapi::KeptReferencesToUtf8(cell, winapi::AnsiCodePage);
+}
+
+std::string ShownFullPath(const std::string& programPath) {
+    const size_t slash = programPath.rfind('\\');
+    if (slash == std::string::npos) return NameText(core::ToFsPath(programPath));
+    const std::string fs = core::ToFsPath(programPath);
+    const size_t fsSlash = fs.rfind('/');
+    const std::string name = fsSlash == std::string::npos ? fs : fs.substr(fsSlash + 1);
+    return core::ShownPathText(programPath.substr(0, slash)) + "/" + NameText(name);
 }
 
 bool ListDrives(DriveList& list) {

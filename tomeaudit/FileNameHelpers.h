@@ -40,4 +40,19 @@ struct DriveList {
 };
 bool ListDrives(DriveList& list);
 
+// A file's name as the file system holds it, as UTF-8 with its letters: a
+// UTF-8 name as it is, the bytes another program wrote (Windows-1251, KOI8-R,
+// Latin-1) read in the code page their letters show.
+std::string NameText(const std::string& fsName);
+// The name as a cell of the result list keeps it: a byte string of the
+// system's page, a letter it lacks as its reference.
+std::string NameCellText(const std::string& fsName);
+// A cell's text with its letters (UTF-8), for the list, and a text typed
+// into the window as the cells hold it.
+std::string ShownCellText(const std::string& cell);
+std::string CellTextOf(const std::string& utf8);
+// A found file's path as the desktop writes it, with the letters of its
+// name (UTF-8).
+std::string ShownFullPath(const std::string& programPath);
+
 }  // namespace tomeaudit

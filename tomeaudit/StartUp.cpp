@@ -76,7 +76,7 @@ std::string UsageText() {
 std::string CommandLineWord(const std::vector<std::string>& arguments) {
     std::string word;
     for (const std::string& a : arguments) word += (word.empty() ? "" : " ") + a;
-    return winapi::Utf8ToAnsi(word);
+    return word;
 }
 
 bool ContextMenuNeedsRegistration() {

@@ -25,8 +25,8 @@ void WriteScriptPage();
 
 // The first-run message: six pieces joined by a carriage return.
 std::string UsageText();
-// The word of a command line: the whole argument text (UTF-8, as the
-// program reads its arguments) as a byte string of the ANSI code page.
+// The word of a command line: the whole argument text, UTF-8 as the program
+// reads its arguments and as the word box holds it (every letter a letter).
 std::string CommandLineWord(const std::vector<std::string>& arguments);
 
 bool ContextMenuNeedsRegistration();

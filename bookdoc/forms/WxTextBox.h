@@ -1,18 +1,19 @@
 #pragma once
 // An export window's text control as the shared routines read and fill it:
-// the control shows the program's byte strings (ANSI code page).
+// the control shows the book's text (its title, its author) with every
+// letter, and gives it back as the book keeps it.
 #include <wx/textctrl.h>
 
 #include "bookdoc/TextBox.h"
-#include "core/forms/WxText.h"
+#include "bookdoc/forms/FormText.h"
 
 namespace bookdoc {
 
 class WxTextBox : public ITextBox {
   public:
     explicit WxTextBox(wxTextCtrl* box) : box_(box) {}
-    std::string Text() const override { return core::WxToAnsi(box_->GetValue()); }
-    void SetText(const std::string& text) override { box_->ChangeValue(core::AnsiToWx(text)); }
+    std::string Text() const override { return WxToBookText(box_->GetValue()); }
+    void SetText(const std::string& text) override { box_->ChangeValue(BookTextToWx(text)); }
 
   private:
     wxTextCtrl* box_;

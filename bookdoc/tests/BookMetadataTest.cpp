@@ -80,6 +80,25 @@ TEST_F(MetadataTest, AuthorOfCyrillicAndWesternBooks) {
     EXPECT_EQ(GetBookAuthor(box), "Anna Maria Lind, Olof Berg");
 }
 
+// A Polish, a Spanish and a Czech book in the working page keep the letters
+// it lacks as their references in the author and the title, as the book's
+// text does: the boxes that show them show the letters.
+TEST_F(MetadataTest, AuthorAndTitleKeepEveryLetter) {
+    for (const char* charset : {"Win1251", "Win1252"}) {
+        textlib::BookCharset() = charset;
+        Load(
+            "<H2 id=BookAuthor align=center>Adam Mickiewicz, Bo&#380;ena N&#283;mcov&#225;</H2>"
+            "<H2 id=BookTitle align=center>Pan Tadeusz: ksi&#281;ga &#321;&#261;k. "
+            "&#209;and&#250;</H2>" +
+            Par("text"));
+        EXPECT_EQ(GetBookTitleText(), "Pan Tadeusz: ksi&#281;ga &#321;&#261;k. &#209;and&#250;");
+        std::string box;
+        EXPECT_EQ(GetBookTitle(box), "Pan Tadeusz: ksi&#281;ga &#321;&#261;k. &#209;and&#250;");
+        EXPECT_NE(GetBookAuthor(box).find("Adam Mickiewicz"), std::string::npos);
+        EXPECT_EQ(GetBookAuthorText(), "Adam Mickiewicz, Bo&#380;ena N&#283;mcov&#225;");
+    }
+}
+
 TEST_F(MetadataTest, SeriesStatementAboveAndBelowTheFirstTitle) {
     struct Case {
         const char* name;

@@ -8,6 +8,7 @@
 #include "convert/UserDictionary.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/MiscFunctions.h"
 #include "core/MsgBox.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
@@ -16,6 +17,7 @@
 #include "platform/html/TextRange.h"
 #include "platform/office/FakeSpeller.h"
 #include "platform/office/Speller.h"
+#include "textlib/TextLibState.h"
 
 namespace convert {
 namespace {
@@ -251,6 +253,72 @@ TEST_F(SpellCheckTest, NoSpellerSaysSoAndClosesTheWindow) {
         fresh.QueryUnload();
         EXPECT_FALSE(SpellCheck().SpellCheckWordStarted);
     }
+}
+
+// A Polish book in the working page, whose letters the page lacks are kept
+// as references: the check hands the speller whole words, shows the
+// misspelt one with its letters, and a replacement puts its letters in.
+TEST_F(SpellCheckTest, WordsWithLettersThePageLacksAreCheckedWhole) {
+    textlib::BookLanguage() = "Polish";
+    speller.State.Words = {"ty", "jeste&#347;", "jak", "zdrowie"};
+    speller.State.Suggestions["ksi&#281;gga"] = {"ksi&#281;ga"};
+    Load("<DIV>ty jeste&#347; jak ksi&#281;gga zdrowie</DIV>");
+    session.Start();
+    EXPECT_EQ(speller.State.Dictionaries, std::vector<std::string>{"pl_PL"});
+    EXPECT_EQ(session.Panel.Word, "ksi&#281;gga");
+    EXPECT_EQ(html::GetSelection(&doc).CreateRange().Text(true), "ksi&#281;gga");
+    EXPECT_EQ(session.Panel.ReplaceWith, "ksi&#281;ga");
+    session.Replace();
+    html::TextRange whole = html::CreateTextRange(&doc);
+    EXPECT_EQ(doc.KeptTextToUtf8(whole.Text(true)), "ty jeste\u015B jak ksi\u0119ga zdrowie");
+    EXPECT_EQ(session.WordsFound(), 1);
+}
+
+// The book is checked with its language's dictionaries: the book language,
+// or, with "auto", the language the book's letters show; a language whose
+// dictionary the system lacks is told in the window, and nothing is checked.
+TEST_F(SpellCheckTest, TheBookLanguagesDictionaryChecksTheBook) {
+    const std::string book = dir / "book.html0";
+    core::WriteWholeFile(book,
+                         "<HTML><BODY><DIV>Litwo! Ojczyzno moja! ty jeste&#347; jak zdrowie; ile "
+                         "ci&#281; trzeba ceni&#263;, ten tylko si&#281; dowie, kto ci&#281; "
+                         "straci&#322;.</DIV></BODY></HTML>");
+    core::CurrentBookFile() = book;
+    const struct {
+        const char* language;
+        std::vector<std::string> dictionaries;
+    } cases[] = {{"Russian", {"ru_RU", "en_US"}},
+                 {"German", {"de_DE"}},
+                 {"Czech", {"cs_CZ"}},
+                 {"auto", {"pl_PL"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        textlib::BookLanguage() = c.language;
+        SpellCheckSession fresh(view);
+        Load("<DIV>alpha bda</DIV>");
+        fresh.Start();
+        EXPECT_EQ(speller.State.Dictionaries, c.dictionaries);
+        fresh.QueryUnload();
+    }
+    speller.State.Missing = {"de_DE"};
+    const int made = speller.State.Made;
+    for (const bool russian : {false, true}) {
+        core::Settings().RusHelp = russian;
+        textlib::BookLanguage() = "German";
+        SpellCheckSession fresh(view);
+        Load("<DIV>alpha bda</DIV>");
+        fresh.Start();
+        EXPECT_EQ(speller.State.Made, made);
+        EXPECT_TRUE(fresh.Panel.StartShown);
+        EXPECT_FALSE(fresh.Panel.CloseRequested);
+        EXPECT_NE(fresh.Panel.Report.find(
+                      russian ? "\u043D\u0435\u043C\u0435\u0446\u043A\u0438\u0439" : "German"),
+                  std::string::npos)
+            << fresh.Panel.Report;
+        EXPECT_NE(fresh.Panel.Report.find("de_DE"), std::string::npos);
+        EXPECT_TRUE(boxes.Messages.empty());
+    }
+    core::CurrentBookFile().clear();
 }
 
 TEST_F(SpellCheckTest, AddedWordIsPassedOverForTheRestOfTheCheck) {

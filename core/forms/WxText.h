@@ -31,7 +31,7 @@ inline std::string WxToAnsi(const wxString& text) {
 // folders, see ShownPath), and a path a person typed or read there back as a
 // program path.
 inline wxString PathToWx(const std::string& programPath) {
-    return AnsiToWx(ShownPath(programPath));
+    return Utf8ToWx(ShownPathText(programPath));
 }
 inline std::string WxToPath(const wxString& shown) {
     return FromFsPath(WxToUtf8(shown));

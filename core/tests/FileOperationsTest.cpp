@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "core/CoreState.h"
@@ -372,6 +373,35 @@ TEST_F(FileServices, CyrillicNamesSurviveTheRoundTrip) {
     EXPECT_EQ(FromFsPath(entries[0].name), name);
     EXPECT_EQ(ReadWholeFile(P(name)), "\xCF\xF0\xE8\xE2\xE5\xF2");
     EXPECT_EQ(ToFsPath(P(name)), dir.Fs() + "/Книга Ёжика.txt");
+}
+
+// A name on disk with letters that the ANSI code page lacks (Polish, Czech,
+// Spanish, German in UTF-8), or with what reads as such a letter's
+// reference, comes back as a program path that names the same file, for
+// reading, for size and for a file made under that name.
+TEST_F(FileServices, NamesOfEveryLanguageNameTheirFiles) {
+    const char* names[] = {"ksi\u0119ga \u0105\u0119.txt",
+                           "P\u0159\u00EDb\u011Bh.txt",
+                           "El se\u00F1or.txt",
+                           "Gr\u00FC\u00DFe.txt",
+                           "Kapitan &#322; and &#38; and &amp;.txt",
+                           "Tom & Jerry.txt"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        {
+            std::ofstream out(dir.Fs() + "/" + name, std::ios::binary);
+            out << name;
+        }
+        const auto entries = winapi::FindEntries(dir.Fs(), name);
+        ASSERT_EQ(entries.size(), 1u);
+        const std::string path = JoinPath(dir.Path(), FromFsPath(entries[0].name));
+        EXPECT_EQ(ToFsPath(path), dir.Fs() + "/" + name);
+        EXPECT_EQ(ReadWholeFile(path), name);
+        EXPECT_EQ(FileLength(path), static_cast<int64_t>(std::string(name).size()));
+        const std::string copy = JoinPath(dir.Path(), "copy " + FromFsPath(name));
+        ASSERT_TRUE(WriteWholeFile(copy, "x"));
+        EXPECT_TRUE(std::filesystem::exists(dir.Fs() + "/copy " + name));
+    }
 }
 
 TEST_F(FileServices, ErrorLogIsLostBeforeStartUp) {

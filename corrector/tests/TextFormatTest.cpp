@@ -1,8 +1,11 @@
 // Selected-text formatting on model books: the toggles, the case changes that
 // keep the markup, the blanks, and the undo of a command in one step.
 #include "core/BookSession.h"
+#include "corrector/TextCase.h"
 #include "corrector/TextFormat.h"
 #include "corrector/tests/TextBook.h"
+#include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 
 namespace corrector {
 namespace {
@@ -131,6 +134,58 @@ TEST_F(TextFormatBook, BlanksTurnedIntoNoBreakSpacesComeBack) {
     EXPECT_EQ(Body(), Par("a two b"));
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(Selected(), "two");
+}
+
+}  // namespace
+}  // namespace corrector
+
+namespace corrector {
+namespace {
+
+// Words of the languages the program writes books in, each through the
+// three case changes, in the working page (where the Latin letters it lacks
+// are kept as references) and in the language's own page: every letter
+// changes its case.
+TEST(CaseChanges, EveryLetterOfTheBookAlphabetChangesItsCase) {
+    const struct {
+        const char* language;
+        int ownPage;
+        const char *text, *upper, *lower, *proper;
+    } words[] = {
+        {"Spanish", 1252, "\u00D1and\u00FA se\u00D1or", "\u00D1AND\u00DA SE\u00D1OR",
+         "\u00F1and\u00FA se\u00F1or", "\u00D1and\u00FA Se\u00F1or"},
+        {"German", 1252, "\u00D6l \u00FCBER Gr\u00FC\u00DFe", "\u00D6L \u00DCBER GR\u00DC\u00DFE",
+         "\u00F6l \u00FCber gr\u00FC\u00DFe", "\u00D6l \u00DCber Gr\u00FC\u00DFe"},
+        {"French", 1252, "\u00C9cole \u00E9L\u00C8VE No\u00EBl",
+         "\u00C9COLE \u00C9L\u00C8VE NO\u00CBL", "\u00E9cole \u00E9l\u00E8ve no\u00EBl",
+         "\u00C9cole \u00C9l\u00E8ve No\u00EBl"},
+        {"Polish", 1250, "\u0141\u00F3d\u017A \u017Ad\u017Ab\u0142o \u015Bl\u0104sk",
+         "\u0141\u00D3D\u0179 \u0179D\u0179B\u0141O \u015AL\u0104SK",
+         "\u0142\u00F3d\u017A \u017Ad\u017Ab\u0142o \u015Bl\u0105sk",
+         "\u0141\u00F3d\u017A \u0179d\u017Ab\u0142o \u015Al\u0105sk"},
+        {"Czech", 1250, "\u0158eka \u010De\u0160tina \u016E\u017Eas",
+         "\u0158EKA \u010CE\u0160TINA \u016E\u017DAS", "\u0159eka \u010De\u0161tina \u016F\u017Eas",
+         "\u0158eka \u010Ce\u0161tina \u016E\u017Eas"},
+        {"Russian", 1251, "\u0401\u043B\u043A\u0430 \u0449\u0423\u041A\u0410",
+         "\u0401\u041B\u041A\u0410 \u0429\u0423\u041A\u0410",
+         "\u0451\u043B\u043A\u0430 \u0449\u0443\u043A\u0430",
+         "\u0401\u043B\u043A\u0430 \u0429\u0443\u043A\u0430"},
+    };
+    for (const auto& w : words)
+        for (const int page : {1251, w.ownPage}) {
+            SCOPED_TRACE(std::string(w.language) + " in " + std::to_string(page));
+            const std::string markup =
+                "<B>" +
+                winapi::UnicodeToSingleByteWithReferences(w.text, winapi::Utf8CodePage, page) +
+                "</B>";
+            const std::pair<TextCase, const char*> changes[] = {{TextCase::Upper, w.upper},
+                                                                {TextCase::Lower, w.lower},
+                                                                {TextCase::Proper, w.proper}};
+            for (const auto& [change, expected] : changes)
+                EXPECT_EQ(
+                    winapi::KeptReferencesToUtf8(ChangeCaseOfText(markup, change, page), page),
+                    std::string("<B>") + expected + "</B>");
+        }
 }
 
 }  // namespace

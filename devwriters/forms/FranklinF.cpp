@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/FormText.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -30,7 +31,7 @@ namespace {
 FranklinF* TheFranklinWindow = nullptr;
 
 std::string FranklinBoxText(const wxTextCtrl* box) {
-    return core::WxToAnsi(box->GetValue());
+    return bookdoc::WxToBookText(box->GetValue());
 }
 
 std::string FranklinHelpPage(const char* name) {
@@ -228,7 +229,7 @@ void FranklinF::ShowFontControls(bool shown) {
 void FranklinF::TakeBookTitle() {
     std::string title = bookdoc::GetBookTitle(core::Session().BookTitle);
     if (!RusSupportB->GetValue()) title = textlib::TransliterateCyrillic(title);
-    BookNameB->ChangeValue(core::AnsiToWx(title));
+    BookNameB->ChangeValue(bookdoc::BookTextToWx(title));
 }
 
 void FranklinF::NamesChanged() {
@@ -241,7 +242,7 @@ void FranklinF::MakeFranklinBookName(bool latin) {
         devwriters::MakeFranklinBookName(FranklinBoxText(BookNameB), RusSupportB->GetValue(), latin,
                                          bookdoc::BookMaker().MultiBookWindowOpen);
     if (FranklinBoxText(BookNameB) != names.BoxText)
-        BookNameB->ChangeValue(core::AnsiToWx(names.BoxText));
+        BookNameB->ChangeValue(bookdoc::BookTextToWx(names.BoxText));
     FileSavedB->ChangeValue(core::PathToWx(names.OutputPath));
     bookName_ = names.BookName;
 }

@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/FormText.h"
 #include "bookdoc/forms/WxTextBox.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -27,7 +28,7 @@ bool MultiBookMode() {
 }
 
 std::string Text(const wxTextCtrl* box) {
-    return core::WxToAnsi(box->GetValue());
+    return bookdoc::WxToBookText(box->GetValue());
 }
 
 }  // namespace
@@ -173,9 +174,9 @@ void HiebookF::LoadWindow() {
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     std::string title, author;
     BookTitleB->ChangeValue(
-        core::AnsiToWx(textlib::TransliterateCyrillic(bookdoc::GetBookTitle(title))));
+        bookdoc::BookTextToWx(textlib::TransliterateCyrillic(bookdoc::GetBookTitle(title))));
     BookAuthorB->ChangeValue(
-        core::AnsiToWx(textlib::TransliterateCyrillic(bookdoc::GetBookAuthor(author))));
+        bookdoc::BookTextToWx(textlib::TransliterateCyrillic(bookdoc::GetBookAuthor(author))));
     if (MultiBookMode())
         for (wxWindow* w : std::initializer_list<wxWindow*>{BookTitleB, BookAuthorB, CoverFr,
                                                             FileSavedB, MakeBookB})
@@ -220,7 +221,7 @@ void HiebookF::MakeKmlFileName(bool latin) {
     }
     std::string title = Text(BookTitleB);
     outputPath_ = devwriters::MakeKmlFileName(title, latin);
-    if (title != Text(BookTitleB)) BookTitleB->ChangeValue(core::AnsiToWx(title));
+    if (title != Text(BookTitleB)) BookTitleB->ChangeValue(bookdoc::BookTextToWx(title));
     FileSavedB->ChangeValue(core::PathToWx(outputPath_));
 }
 

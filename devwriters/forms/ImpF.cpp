@@ -3,6 +3,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/FormText.h"
 #include "core/BookSession.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -26,12 +27,12 @@ namespace {
 ImpF* TheImpWindow = nullptr;
 
 std::string ImpBoxText(const wxTextCtrl* box) {
-    return core::WxToAnsi(box->GetValue());
+    return bookdoc::WxToBookText(box->GetValue());
 }
 
 // A box being typed in keeps its caret: only a changed text is written.
 void SetImpBoxText(wxTextCtrl* box, const std::string& text) {
-    if (ImpBoxText(box) != text) box->ChangeValue(core::AnsiToWx(text));
+    if (ImpBoxText(box) != text) box->ChangeValue(bookdoc::BookTextToWx(text));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
+#include "bookdoc/forms/FormText.h"
 #include "bookdoc/forms/WxTextBox.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -168,7 +169,7 @@ void PsionF::LoadWindow() {
     if (!core::ExportRunning())
         core::FileOperation(core::FaDeleteFolderTree, core::Globals().TmpOutFolder);
     std::string title;
-    BookTitleB->ChangeValue(core::AnsiToWx(bookdoc::GetBookTitle(title)));
+    BookTitleB->ChangeValue(bookdoc::BookTextToWx(bookdoc::GetBookTitle(title)));
     core::SettingsState& s = core::Settings();
     s.ParIndent =
         static_cast<core::SettingsInt>(std::clamp<int>(s.ParIndent, 0, core::MaxParagraphIndent));
@@ -203,10 +204,10 @@ void PsionF::MakePsionBookName(bool latin) {
         FileSavedB->Disable();
         return;
     }
-    std::string title = core::WxToAnsi(BookTitleB->GetValue());
+    std::string title = bookdoc::WxToBookText(BookTitleB->GetValue());
     outputPath_ = devwriters::MakePsionBookName(title, latin, ReplaceSpacesInFilenameB->GetValue());
-    if (title != core::WxToAnsi(BookTitleB->GetValue()))
-        BookTitleB->ChangeValue(core::AnsiToWx(title));
+    if (title != bookdoc::WxToBookText(BookTitleB->GetValue()))
+        BookTitleB->ChangeValue(bookdoc::BookTextToWx(title));
     FileSavedB->ChangeValue(core::PathToWx(outputPath_));
 }
 

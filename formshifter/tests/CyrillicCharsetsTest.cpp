@@ -131,6 +131,23 @@ TEST_F(CharsetDetection, WesternTextsAndLackedLettersKeepEveryLetter) {
     }
 }
 
+// A Ukrainian poem in KOI8-U: its letters і ї є, which KOI8-R has as
+// drawing signs, come over as Windows-1251 holds them.
+TEST_F(CharsetDetection, Koi8uKeepsItsUkrainianLetters) {
+    std::string poem;
+    while (poem.size() < 3000)
+        poem +=
+            "Як умру, то похов"
+            "айте мене на мог"
+            "илі, на Вкраїні "
+            "милій, у синєє мо"
+            "ре. І Дніпро, і кру"
+            "чі.\r\n";
+    formshifter::DetectAndConvertText(InPage(poem, 21866));
+    EXPECT_EQ(Shifter().SourceCharset, "Koi8u");
+    EXPECT_TRUE(Shifter().ConvertedText == Cp1251(poem));
+}
+
 // The Western reading never takes a Russian book: every one of the corpus
 // stays whole in Windows-1251.
 TEST_F(CharsetDetection, RussianCorpusBooksStayRussian) {

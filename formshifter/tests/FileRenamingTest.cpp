@@ -197,6 +197,42 @@ TEST_F(FileRenaming, OriginalBookNamedFromItsDescription) {
                                        core::ShownPath(dir + "Petrov Ivan_Stories.fb2")});
 }
 
+// The names on disk, as the file system holds them (UTF-8).
+std::vector<std::string> NamesOnDisk(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(core::ToFsPath(folder)))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A Dutch book's description in UTF-8 and a Polish text's header keep every
+// letter in the new name, in both directions of the renaming.
+TEST_F(FileRenaming, NewNamesKeepEveryLetter) {
+    const std::string book =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<VuviderBook><description>"
+        "<title-info><author><first-name>Vincent</first-name><last-name>Gogh</last-name>"
+        "</author><book-title>Brieven aan Theo. Deel \u00C9\u00E9n</book-title></title-info>"
+        "</description><body><p>text</p></body></VuviderBook>";
+    const std::string polishPane =
+        "^\r\n\r\nAdam Mickiewicz\r\nPan Tadeusz, ksi&#281;ga &#321;&#261;k\r\n\r\ntext";
+    for (const char* direction : {"rus", "lat"}) {
+        SCOPED_TRACE(direction);
+        for (const std::string& name : NamesOnDisk(dir))
+            std::filesystem::remove(core::ToFsPath(dir) + "/" + name);
+        const std::string fb2 = Write("book.fb2", book);
+        Opened(fb2, book);
+        ASSERT_TRUE(formshifter::RenameOriginalFile(direction));
+        const std::string txt = Write("poem.txt", "text");
+        Opened(txt, polishPane);
+        ASSERT_TRUE(formshifter::RenameOriginalFile(direction));
+        EXPECT_EQ(NamesOnDisk(dir),
+                  (std::vector<std::string>{"Gogh Vincent_Brieven aan Theo Deel \u00C9\u00E9n.fb2",
+                                            "Mickiewicz Adam_Pan Tadeusz ksi\u0119ga "
+                                            "\u0141\u0105k.txt"}));
+    }
+}
+
 TEST_F(FileRenaming, BatchRenamesEachFileAfterItsOwnHeader) {
     const std::string cyrName = "\xCA\xED\xE8\xE3\xE0";
     Shifter().Settings.ChosenFolder = dir;

@@ -278,3 +278,53 @@ TEST_F(ShifterDriver, SaveBesideAFileOpenedByAShortRelativePath) {
 }
 
 }  // namespace
+
+namespace {
+
+// A Polish and a Czech passage (UTF-8), long enough for the detection.
+std::string CentralEuropean(const char* passage) {
+    std::string text;
+    while (text.size() < 3000) text += passage;
+    return text;
+}
+
+const char* const PolishPassage =
+    "Litwo! Ojczyzno moja! ty jeste\u015B jak zdrowie;\r\nIle ci\u0119 trzeba ceni\u0107, "
+    "ten tylko si\u0119 dowie,\r\nKto ci\u0119 straci\u0142. Dzi\u015B pi\u0119kno\u015B\u0107 "
+    "tw\u0105 w ca\u0142ej ozdobie\r\nWidz\u0119 i opisuj\u0119, bo t\u0119skni\u0119 po "
+    "tobie. \u015Ar\u00F3d \u0142\u0105k \u017Ay\u017Anych.\r\n";
+const char* const CzechPassage =
+    "D\u00E1vno, d\u00E1vno ji\u017E tomu, co jsem se naposledy d\u00EDvala na tu milou "
+    "tv\u00E1\u0159, co jsem l\u00EDb\u00E1vala ty bled\u00E9, vr\u00E1s\u010Dit\u00E9 "
+    "l\u00EDce. \u0160t\u011Bst\u00ED, \u017Eivot, \u0165ukal, k\u016F\u0148.\r\n";
+
+}  // namespace
+
+// A Polish text in Windows-1250 and a Czech one in ISO-8859-2, opened from
+// the command line: each is read in its own page, the status names it, the
+// pane shows every letter and the text saved beside the file holds them.
+TEST_F(ShifterDriver, CentralEuropeanFilesComeInAndAreSavedWithEveryLetter) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        int32_t page;
+        const char* charset;
+    } cases[] = {
+        {"pan.txt", CentralEuropean(PolishPassage), 1250, "Win1250"},
+        {"babicka.txt", CentralEuropean(CzechPassage), 28592, "ISO-8859-2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        notes.clear();
+        const std::string path = Write(c.name, InPage(c.utf8, c.page));
+        ASSERT_TRUE(formshifter::OpenFromCommandLine("-r " + path));
+        EXPECT_EQ(Shifter().SourceCharset, c.charset);
+        EXPECT_NE(std::find(notes.begin(), notes.end(),
+                            "converted from " + std::string(c.charset) + " to Win1251"),
+                  notes.end());
+        EXPECT_TRUE(Shifter().PaneText ==
+                    winapi::UnicodeToSingleByteWithReferences(c.utf8, winapi::Utf8CodePage, 1251));
+        ASSERT_TRUE(formshifter::RunPaneCommand("save cur"));
+        EXPECT_TRUE(core::ReadWholeFile(Shifter().Title) == "\xEF\xBB\xBF" + c.utf8);
+    }
+}

@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "bookdoc/GenreLists.h"
+#include "bookdoc/forms/FormText.h"
 #include "bookdoc/forms/GenreListEdits.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -61,8 +62,9 @@ ListBox Read(const wxComboBox* box) {
                    .Enabled = box->IsEnabled()};
 }
 
+// A text box shows the book's text (its title, its author) with every letter.
 TextBox Read(const wxTextCtrl* box) {
-    return TextBox{.Text = core::WxToAnsi(box->GetValue()), .Enabled = box->IsEnabled()};
+    return TextBox{.Text = bookdoc::WxToBookText(box->GetValue()), .Enabled = box->IsEnabled()};
 }
 
 CheckBox Read(const wxCheckBox* box) {
@@ -83,7 +85,8 @@ void Put(wxComboBox* box, const ListBox& b) {
 }
 
 void Put(wxTextCtrl* box, const TextBox& b) {
-    if (core::WxToAnsi(box->GetValue()) != b.Text) box->ChangeValue(core::AnsiToWx(b.Text));
+    if (bookdoc::WxToBookText(box->GetValue()) != b.Text)
+        box->ChangeValue(bookdoc::BookTextToWx(b.Text));
     box->Enable(b.Enabled);
 }
 

@@ -245,6 +245,15 @@ TEST_F(JoinedDocument, EdgeCasesOfTheBookSource) {
          {"<Title reading=\"\">untitled</Title>", "<Author reading=\"\">unknown</Author>",
           "refobj=\"tb_1\" refpage=\"pg_1\">First Page"},
          {"pg_h"}},
+        {"a title and an author with letters the page lacks keep them as references",
+         [&] {
+             request_.Title = "Ksi&#281;ga & more";
+             request_.Author = "Bo&#382;ena N&#283;mcov&#225;";
+             return lrf::LrsBuildRequest{page, {}, "", false, false, request_};
+         },
+         {"<Title reading=\"\">Ksi&#281;ga &amp; more</Title>",
+          "<Author reading=\"\">Bo&#382;ena N&#283;mcov&#225;</Author>"},
+         {"&amp;#"}},
         {"book id 123",
          [&] { return lrf::LrsBuildRequest{page, {}, "", false, false, request_}; },
          {"<BookID>FB123</BookID>"},

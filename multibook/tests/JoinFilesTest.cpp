@@ -23,13 +23,15 @@ using multibook::JoinRequest;
 const std::string Sep = "<br><br>\r\n\r\n";
 
 class JoinFilesTest : public ::testing::Test {
-  protected:
+  public:
     std::string Put(const std::string& name, const std::string& text) {
         const std::string path = folder_ / name;
         core::WriteWholeFile(path, text);
         return path;
     }
     std::string At(const std::string& name) const { return folder_ / name; }
+
+  protected:
     core::TempProgramFolder folder_;
 };
 
@@ -271,52 +273,29 @@ struct CodedPart {
     int CodePage;
 };
 
-// Three books in three code pages (a German one in ISO-8859-1, a Russian
-// novel in UTF-8 and a Russian poem in Windows-1251) joined as text and as
-// html, in several orders: every word of every part is in the joined book.
-TEST_F(JoinFilesTest, PartsInTheirOwnCodePagesKeepEveryWord) {
-    const std::string corpus = core::FromFsPath(FC_CORPUS_DIR);
-    // The novel's first chapters (cut at a line end) are enough.
-    std::string kapitan = core::ReadWholeFile(core::JoinPath(corpus, "kapitan.txt"));
-    kapitan.resize(std::min(kapitan.size(), kapitan.find('\n', 120000) + 1));
-    const std::string ruslan = core::ReadWholeFile(core::JoinPath(corpus, "ruslan.txt"));
-    if (kapitan.empty() || ruslan.empty()) GTEST_SKIP() << "no corpus";
-    const CodedPart german{"german.txt", GermanLatin1(), 28591};
-    const CodedPart utf8{"kapitan.txt", kapitan, winapi::Utf8CodePage};
-    const CodedPart cp1251{"ruslan.txt", ruslan, 1251};
-    const CodedPart utf16{
-        "german16.txt",
-        "\xFF\xFE" + winapi::ConvertCodePage(german.Bytes, 28591, winapi::Utf16CodePage),
-        winapi::Utf16CodePage};
-    const CodedPart germanPage{"german.htm", Page("iso-8859-1", german.Bytes), 28591};
-    const CodedPart utf8Page{"kapitan.htm", Page("utf-8", kapitan), winapi::Utf8CodePage};
-    const CodedPart cp1251Page{"ruslan.htm", Page("", ruslan), 1251};
-    const struct {
-        const char* what;
-        std::vector<CodedPart> parts;
-        const char* type;
-        const char* writtenIn;  // the charset the joined book is read in
-    } cases[] = {
-        {"text, Latin-1 first", {german, utf8, cp1251}, "txt", "utf-8"},
-        {"text, Windows-1251 first", {cp1251, german, utf8}, "txt", "utf-8"},
-        {"text, a UTF-16 part", {utf16, cp1251}, "txt", "utf-8"},
-        {"html, a Latin-1 page first", {germanPage, cp1251Page, utf8Page}, "html", "iso-8859-1"},
-        {"html, a UTF-8 page first", {utf8Page, germanPage, cp1251Page}, "html", "utf-8"},
-        {"html, an undeclared page first", {cp1251Page, germanPage}, "html", "windows-1251"},
-    };
+struct CodedJoin {
+    const char* what;
+    std::vector<CodedPart> parts;
+    const char* type;
+    const char* writtenIn;  // the charset the joined book is read in
+};
+
+// Joins each case's parts: every word of every part is in the joined book,
+// as often as the parts have it.
+void ExpectEveryWordJoined(JoinFilesTest& test, const std::vector<CodedJoin>& cases) {
     std::unordered_map<std::string, WordCounts> partWords;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         JoinRequest request{{}, c.type, true};
         WordCounts expected;
         for (const CodedPart& part : c.parts) {
-            request.Files.push_back(Put(part.Name, part.Bytes));
+            request.Files.push_back(test.Put(part.Name, part.Bytes));
             if (!partWords.count(part.Name))
                 partWords[part.Name] = WordsOf(
                     winapi::ConvertCodePage(part.Bytes, part.CodePage, winapi::Utf8CodePage));
             AddWords(expected, partWords[part.Name]);
         }
-        const std::string out = At(std::string("joined.") + c.type);
+        const std::string out = test.At(std::string("joined.") + c.type);
         ASSERT_TRUE(multibook::JoinFiles(request, out, false).Written);
         const std::string joined = core::ReadWholeFile(out);
         const bool html = std::string(c.type) == "html";
@@ -334,6 +313,83 @@ TEST_F(JoinFilesTest, PartsInTheirOwnCodePagesKeepEveryWord) {
             if (got.count(word) == 0 || got.at(word) != n) ++missing;
         EXPECT_EQ(missing, 0) << "words not kept as often as the parts have them";
     }
+}
+
+std::string CorpusText(const char* name) {
+    return core::ReadWholeFile(core::JoinPath(core::FromFsPath(FC_CORPUS_DIR), name));
+}
+
+// Three books in three code pages (a German one in ISO-8859-1, a Russian
+// novel in UTF-8 and a Russian poem in Windows-1251) joined as text and as
+// html, in several orders: every word of every part is in the joined book.
+TEST_F(JoinFilesTest, PartsInTheirOwnCodePagesKeepEveryWord) {
+    // The novel's first chapters (cut at a line end) are enough.
+    std::string kapitan = CorpusText("kapitan.txt");
+    kapitan.resize(std::min(kapitan.size(), kapitan.find('\n', 120000) + 1));
+    const std::string ruslan = CorpusText("ruslan.txt");
+    if (kapitan.empty() || ruslan.empty()) GTEST_SKIP() << "no corpus";
+    const CodedPart german{"german.txt", GermanLatin1(), 28591};
+    const CodedPart utf8{"kapitan.txt", kapitan, winapi::Utf8CodePage};
+    const CodedPart cp1251{"ruslan.txt", ruslan, 1251};
+    const CodedPart utf16{
+        "german16.txt",
+        "\xFF\xFE" + winapi::ConvertCodePage(german.Bytes, 28591, winapi::Utf16CodePage),
+        winapi::Utf16CodePage};
+    const CodedPart germanPage{"german.htm", Page("iso-8859-1", german.Bytes), 28591};
+    const CodedPart utf8Page{"kapitan.htm", Page("utf-8", kapitan), winapi::Utf8CodePage};
+    const CodedPart cp1251Page{"ruslan.htm", Page("", ruslan), 1251};
+    ExpectEveryWordJoined(
+        *this,
+        {
+            {"text, Latin-1 first", {german, utf8, cp1251}, "txt", "utf-8"},
+            {"text, Windows-1251 first", {cp1251, german, utf8}, "txt", "utf-8"},
+            {"text, a UTF-16 part", {utf16, cp1251}, "txt", "utf-8"},
+            {"html, a Latin-1 page first",
+             {germanPage, cp1251Page, utf8Page},
+             "html",
+             "iso-8859-1"},
+            {"html, a UTF-8 page first", {utf8Page, germanPage, cp1251Page}, "html", "utf-8"},
+            {"html, an undeclared page first", {cp1251Page, germanPage}, "html", "windows-1251"},
+        });
+}
+
+// A Polish poem and a Czech story in the Central European pages, no charset
+// named, among parts in the other pages: each keeps its letters, whatever
+// page the part beside it is in (the two Central European ones too).
+TEST_F(JoinFilesTest, CentralEuropeanPartsKeepEveryLetter) {
+    const std::string ruslan = CorpusText("ruslan.txt");
+    if (ruslan.empty()) GTEST_SKIP() << "no corpus";
+    std::string polish, czech;
+    for (int i = 0; i < 30; ++i) {
+        polish +=
+            "Litwo! Ojczyzno moja! ty jeste\u015B jak zdrowie;\r\n"
+            "Ile ci\u0119 trzeba ceni\u0107, ten tylko si\u0119 dowie,\r\n"
+            "Kto ci\u0119 straci\u0142. Dzi\u015B pi\u0119kno\u015B\u0107 tw\u0105 w "
+            "ca\u0142ej ozdobie\r\nWidz\u0119 i opisuj\u0119, bo t\u0119skni\u0119 po "
+            "tobie. \u015Ar\u00F3d \u0142\u0105k, \u017Ay\u017Anych \u017Ar\u00F3de\u0142.\r\n";
+        czech +=
+            "D\u00E1vno, d\u00E1vno ji\u017E tomu, co jsem se naposledy d\u00EDvala na tu "
+            "milou tv\u00E1\u0159, co jsem l\u00EDb\u00E1vala ty bled\u00E9, "
+            "vr\u00E1s\u010Dit\u00E9 l\u00EDce. \u0160t\u011Bst\u00ED, \u017Eivot, "
+            "\u0165ukal, k\u016F\u0148.\r\n";
+    }
+    const CodedPart polish1250{"polish.txt", winapi::Utf8ToSingleByte(polish, 1250), 1250};
+    const CodedPart czechIso{"czech.txt", winapi::Utf8ToSingleByte(czech, 28592), 28592};
+    const CodedPart koi8r{"ruslan-koi.txt", winapi::ConvertCodePage(ruslan, 1251, 20866), 20866};
+    const CodedPart utf8{"czech8.txt", czech, winapi::Utf8CodePage};
+    const CodedPart utf16{"polish16.txt", "\xFF\xFE" + winapi::Utf8ToUtf16Le(polish),
+                          winapi::Utf16CodePage};
+    const CodedPart polishPage{"polish.htm", Page("", polish1250.Bytes), 1250};
+    const CodedPart cp1251Page{"ruslan.htm", Page("", ruslan), 1251};
+    ExpectEveryWordJoined(
+        *this, {
+                   {"text, four pages", {polish1250, koi8r, utf8, utf16}, "txt", "utf-8"},
+                   {"text, ISO-8859-2 and Windows-1250", {czechIso, polish1250}, "txt", "utf-8"},
+                   {"html, an undeclared Windows-1250 page first",
+                    {polishPage, cp1251Page},
+                    "html",
+                    "windows-1250"},
+               });
 }
 
 // Parts that share one code page are joined as they are, byte for byte.

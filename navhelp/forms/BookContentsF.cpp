@@ -53,8 +53,7 @@ BookContentsF::BookContentsF(wxWindow* owner)
     if (html::Document* doc = bookdoc::LiveDocHooks().FileDoc()) {
         contents_ = FillBookContents(*doc);
         wxArrayString lines;
-        for (const std::string& line : contents_.Lines)
-            lines.Add(wxString::FromUTF8(doc->ToUtf8(line)));
+        for (const std::string& line : contents_.Lines) lines.Add(wxString::FromUTF8(line));
         ElementsL->Set(lines);
         // The chapter shown is the one chosen: the list that takes the focus
         // chooses a line of its own, and a first line chosen so would take

@@ -31,6 +31,34 @@ TEST(BookContents, LinesOfTheTitles) {
     EXPECT_TRUE(navhelp::FillBookContents(none).Lines.empty());
 }
 
+// The lines show every letter of a Spanish, a Polish and a Russian title,
+// in the working page and in a Western page, and a long title is cut at
+// its hundredth letter, not inside one.
+TEST(BookContents, LinesShowEveryLetterOfTheTitles) {
+    core::TempProgramFolder dir;
+    const struct {
+        int page;
+        std::string titles, lines;
+    } books[] = {
+        {1251,
+         ContentsTitle("PR&#211;LOGO") + ContentsTitle("LA SE&#209;ORA") +
+             ContentsTitle("Ksi&#281;ga &#321;&#261;k") + ContentsTitle("\xC3\xEB\xE0\xE2\xE0"),
+         "PR\u00D3LOGO|LA SE\u00D1ORA|Ksi\u0119ga \u0141\u0105k|\u0413\u043B\u0430\u0432\u0430"},
+        {1252,
+         ContentsTitle("PR\xD3LOGO") + ContentsTitle("Cap\xEDtulo XL") +
+             ContentsTitle("Ksi&#281;ga") + ContentsTitle(std::string(99, 'a') + "\xF1o"),
+         "PR\u00D3LOGO|Cap\u00EDtulo XL|Ksi\u0119ga|" + std::string(99, 'a') + "\u00F1..."},
+    };
+    for (const auto& b : books) {
+        html::Document doc;
+        doc.Load("<HTML><BODY>" + b.titles + "</BODY></HTML>", b.page);
+        std::string lines;
+        for (const std::string& line : navhelp::FillBookContents(doc).Lines)
+            lines += (lines.empty() ? "" : "|") + line;
+        EXPECT_EQ(lines, b.lines) << b.page;
+    }
+}
+
 TEST(BookContents, ChosenTitleStandsAtThePageMargin) {
     core::TempProgramFolder dir;
     html::Document doc;

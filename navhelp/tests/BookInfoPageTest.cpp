@@ -166,6 +166,37 @@ TEST(BookInfoPage, MarkupCharactersOfTheBookAndItsFilesShowAsTheyStand) {
     core::ResetSettings();
 }
 
+// A title and an author with letters the working page lacks (a Polish and
+// a Czech book) show those letters on the page, as does a file name with
+// them; with the book language "auto" the language is the one the book's
+// letters show.
+TEST(BookInfoPage, LettersOfTheBookAndItsFileShow) {
+    core::TempProgramFolder dir;
+    core::ResetSettings();
+    core::ResetSession();
+    const std::string loaded = dir / "ksi&#281;ga.html0";
+    core::WriteWholeFile(loaded,
+                         "<HTML><BODY>Litwo! Ojczyzno moja! ty jeste&#347; jak zdrowie; ile "
+                         "ci&#281; trzeba ceni&#263;, ten tylko si&#281; dowie, kto ci&#281; "
+                         "straci&#322;.</BODY></HTML>");
+    core::Session().LoadedPath = loaded;
+    core::Session().BookTitle = "Pan Tadeusz, ksi&#281;ga &#321;&#261;k & more";
+    core::Session().BookAuthor = "Bo&#382;ena N&#283;mcov&#225;";
+    textlib::BookLanguage() = "auto";
+    navhelp::BookInfoFacts f;
+    ASSERT_TRUE(navhelp::GatherBookInfoFacts(f));
+    EXPECT_EQ(f.Language, "Polish");
+    html::Document page{1251};
+    page.Load(navhelp::MakeBookInfoPage(f), 1251);
+    for (const char* shown : {"Pan Tadeusz, ksi\u0119ga \u0141\u0105k & more",
+                              "Bo\u017Eena N\u011Bmcov\u00E1", "ksi\u0119ga.html0"}) {
+        html::TextRange range = html::CreateTextRange(&page);
+        EXPECT_TRUE(range.FindTextUtf8(shown)) << shown;
+    }
+    core::ResetSession();
+    core::ResetSettings();
+}
+
 // Offsets pinned by a "top" attribute; the content height fixed.
 class PinnedSurface : public html::HeadlessSurface {
   public:

@@ -46,10 +46,11 @@ wxString Utf8(const std::string& text) {
     return wxString::FromUTF8(text);
 }
 
-// A text of the book (a row's text, a name): bytes of the book's code page.
+// A text of the book (a row's text, a name): bytes of the book's code page,
+// a letter the page lacks kept as its reference.
 wxString BookText(const std::string& bytes) {
     html::Document* doc = LiveBook();
-    return Utf8(doc ? doc->ToUtf8(bytes) : bytes);
+    return Utf8(doc ? doc->KeptTextToUtf8(bytes) : bytes);
 }
 
 std::string BookBytes(const wxString& text) {

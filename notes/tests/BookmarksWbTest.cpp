@@ -44,6 +44,14 @@ TEST(BookmarkPages, AreWrittenAsTheListsShowThem) {
               entry + "<DIV><FONT color=#0000FF><B>x &amp; y</B></FONT></DIV></PRE></BODY></HTML>");
 }
 
+// A row's letter that the book's page lacks stays its reference in the
+// page, which shows it as the letter; a literal "&" is still escaped.
+TEST(BookmarkPages, RowsShowEveryLetter) {
+    const std::string page = notes::BookmarkListPage({"Ksi&#281;ga & &#261;", "&#12;"});
+    EXPECT_NE(page.find("<DIV id=0>Ksi&#281;ga &amp; &#261;</DIV>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<DIV id=1>&amp;#12;</DIV>"), std::string::npos) << page;
+}
+
 TEST(BookmarkPages, NamesCarryTheirNumbers) {
     const std::pair<const char*, int> cases[] = {
         {"fcn__a|12", 12}, {"fcn__7", 7}, {"fcn__b| 3 ", 3}, {"fcn__x", 0}, {"mark|9", 0}, {"", 0}};

@@ -104,6 +104,24 @@ TEST(NotesWindowLists, RowTextsFallBackToTheNameAndThenToNotFound) {
     EXPECT_EQ(Shown(m.Links), (Rows{"href not found|1"}));
 }
 
+// A note's and a link's row keep the letters the book's page lacks, as the
+// book keeps them (the window shows them as letters), also where the row is
+// cut at its fortieth character.
+TEST(NotesWindowLists, RowTextsKeepEveryLetter) {
+    NotesBook book(
+        "<DIV><A name=n1>Ksi&#281;ga &#321;&#261;k, se&#241;ora</A></DIV>"
+        "<DIV><A name=n2>" +
+        std::string(38, 'x') +
+        "&#322;&#261;ka</A></DIV>"
+        "<DIV><A href=\"#n1\">&#268;ech</A></DIV>");
+    notes::NotesWindowModel m = book.Model();
+    m.ChooseKind("all notes");
+    EXPECT_EQ(Shown(m.Notes), (Rows{"Ksi&#281;ga &#321;&#261;k, se&#241;ora|1",
+                                    std::string(38, 'x') + "&#322;&#261;|1"}));
+    m.ChooseKind("all links");
+    EXPECT_EQ(Shown(m.Links), (Rows{"&#268;ech|2"}));
+}
+
 TEST(NotesWindowLists, TheClickChainFollowsTheSelectedRow) {
     NotesBook book;
     notes::NotesWindowModel m = book.Model();

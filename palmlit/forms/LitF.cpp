@@ -2,6 +2,7 @@
 
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/FormText.h"
 #include "bookdoc/forms/WxTextBox.h"
 #include "core/BookSession.h"
 #include "core/ExportRun.h"
@@ -23,7 +24,7 @@ namespace {
 LitF* TheLitWindow = nullptr;
 
 std::string LitAnsi(const wxTextCtrl* box) {
-    return core::WxToAnsi(box->GetValue());
+    return bookdoc::WxToBookText(box->GetValue());
 }
 
 // TmpOut belongs to a make that runs now.
@@ -203,8 +204,8 @@ void LitF::MakeLitFileName(bool latin) {
     LitOutputPath = palmlit::MakeLitFileName(title, author, latin);
     if (bookdoc::BookMaker().MultiBookWindowOpen) MakeBookB->Disable();
     // Writing the boxes back raises no change event: the path is made.
-    if (title != LitAnsi(BookTitleB)) BookTitleB->ChangeValue(core::AnsiToWx(title));
-    if (author != LitAnsi(BookAuthorB)) BookAuthorB->ChangeValue(core::AnsiToWx(author));
+    if (title != LitAnsi(BookTitleB)) BookTitleB->ChangeValue(bookdoc::BookTextToWx(title));
+    if (author != LitAnsi(BookAuthorB)) BookAuthorB->ChangeValue(bookdoc::BookTextToWx(author));
     FileSavedB->ChangeValue(core::PathToWx(LitOutputPath));
 }
 

@@ -7,6 +7,7 @@
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
+#include "bookdoc/forms/FormText.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
 #include "core/FileOperations.h"
@@ -37,8 +38,9 @@ namespace {
 
 PalmF* ThePalmWindow = nullptr;
 
+// The book name shows the book's letters.
 std::string PalmText(const wxTextCtrl* box) {
-    return core::WxToAnsi(box->GetValue());
+    return bookdoc::WxToBookText(box->GetValue());
 }
 std::string PalmText(const wxComboBox* box) {
     return core::WxToAnsi(box->GetValue());
@@ -216,7 +218,8 @@ void PalmF::BindEvents() {
         ShowSaveAsLabel();
     });
     LatB->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        BookNameB->SetValue(core::AnsiToWx(textlib::TransliterateCyrillic(PalmText(BookNameB))));
+        BookNameB->SetValue(
+            bookdoc::BookTextToWx(textlib::TransliterateCyrillic(PalmText(BookNameB))));
         MakePalmFileName(LatinFileName());
     });
     LatFileB->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { MakePalmFileName(LatinFileName()); });
@@ -401,7 +404,7 @@ void PalmF::MakePalmBookName() {
         return;
     }
     PalmDbName = palmlit::MakePalmBookName(CurrentPalmBookFacts(AutInBook->GetValue()));
-    BookNameB->ChangeValue(core::AnsiToWx(PalmDbName));
+    BookNameB->ChangeValue(bookdoc::BookTextToWx(PalmDbName));
     MakePalmFileName(LatinFileName());
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/html/Ascii.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 
 namespace html {
 namespace {
@@ -64,6 +65,14 @@ void Codec::Decode(std::string_view bytes, std::string& out) const {
         AppendUtf8(out, kept ? KeptControlBase + b : table_[b]);
     }
     out.append(bytes, copied, std::string_view::npos);
+}
+
+std::string Codec::DecodeKept(std::string_view bytes) const {
+    std::string out;
+    winapi::WalkKeptReferences(
+        bytes, [&](std::string_view piece) { Decode(piece, out); },
+        [&](char32_t cp) { AppendUtf8(out, cp); });
+    return out;
 }
 
 void Codec::Encode(std::string_view utf8, std::string& out, bool references) const {

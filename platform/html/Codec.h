@@ -29,6 +29,9 @@ class Codec {
         Decode(bytes, s);
         return s;
     }
+    // The same, each numeric reference of a letter or sign that the program
+    // keeps as a reference read as its character.
+    std::string DecodeKept(std::string_view bytes) const;
     // UTF-8 -> bytes of the code page; a character that the code page lacks
     // becomes a numeric reference when `references`, else '?'.
     void Encode(std::string_view utf8, std::string& out, bool references) const;

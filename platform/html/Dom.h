@@ -281,7 +281,11 @@ class Element : public Node {
     std::string OuterHtmlBlankBreaks() const;
     // "" removes the element; the element object is then detached.
     bool SetOuterHtml(std::string_view html);
-    std::string InnerText() const;
+    // The text of the element in the document's code page; a letter the
+    // page lacks is "?", as the engine's text reaches a byte string, or with
+    // `keepLetters` its numeric reference, as a book's text keeps it (what
+    // shows the text or writes it into the book takes that).
+    std::string InnerText(bool keepLetters = false) const;
     bool SetInnerText(std::string_view text);
     std::string OuterText() const { return InnerText(); }
     bool SetOuterText(std::string_view text);
@@ -557,6 +561,9 @@ class Document : public EventTarget {
 
     // Conversions at the interface.
     std::string ToUtf8(std::string_view bytes) const { return codec_.Decode(bytes); }
+    // A text's bytes with the letters the page lacks kept as references, as
+    // innerText gives and takes them, as UTF-8 with those letters.
+    std::string KeptTextToUtf8(std::string_view bytes) const { return codec_.DecodeKept(bytes); }
     std::string FromUtf8(std::string_view utf8) const { return codec_.Encode(utf8, true); }
 
     // Event dispatch with the engine's queued re-load after designMode.

@@ -375,9 +375,10 @@ bool Element::InsertAdjacentHtml(std::string_view where, std::string_view html) 
 
 namespace {
 
-// Text set through innerText: each line end becomes a BR, as in the engine.
+// Text set through innerText: each line end becomes a BR, as in the engine;
+// a letter kept as its reference is that letter.
 std::vector<Node*> TextToNodes(Document& d, std::string_view bytes) {
-    std::string utf8 = d.ToUtf8(bytes);
+    std::string utf8 = d.KeptTextToUtf8(bytes);
     std::vector<Node*> nodes;
     size_t start = 0;
     for (size_t i = 0; i <= utf8.size(); ++i) {
@@ -404,7 +405,7 @@ bool Element::SetInnerText(std::string_view text) {
             winapi::ReplaceAll(plain, "\r\n", "\n");
             winapi::ReplaceAll(plain, "\r", "\n");
             std::vector<Node*> nodes;
-            if (!plain.empty()) nodes.push_back(d.CreateText(d.ToUtf8(plain)));
+            if (!plain.empty()) nodes.push_back(d.CreateText(d.KeptTextToUtf8(plain)));
             return ReplaceChildrenWith(nodes);
         }
         return ReplaceChildrenWith(TextToNodes(d, text));
@@ -527,12 +528,12 @@ bool Element::InPre() const {
     return false;
 }
 
-std::string Element::InnerText() const {
+std::string Element::InnerText(bool keepLetters) const {
     TextWriter w;
     const bool pre = InPre();
     for (const Node* c : children_) w.Walk(c, pre);
     w.Finish();
-    return Doc().GetCodec().Encode(w.out, false);
+    return Doc().GetCodec().Encode(w.out, keepLetters);
 }
 
 // ---------------------------------------------------------------- layout figures

@@ -640,12 +640,12 @@ int TextModel::IndexOfPoint(const DomPoint& p, bool forward) const {
     return kids.empty() ? First(e) : End(kids.back());
 }
 
-std::string TextModel::TextBetween(int a, int b) const {
+std::string TextModel::TextBetween(int a, int b, bool keepLetters) const {
     a = std::clamp(a, 0, Length());
     b = std::clamp(b, a, Length());
     std::string utf8;
     for (int i = a; i < b; ++i) winapi::AppendUtf8(utf8, chars_[static_cast<size_t>(i)]);
-    return doc_.GetCodec().Encode(utf8, false);
+    return doc_.GetCodec().Encode(utf8, keepLetters);
 }
 
 RunMarks::Marks& RunMarks::For(const TextRun& r) {

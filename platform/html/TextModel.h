@@ -196,7 +196,7 @@ class TextModel {
     int First(const Node* n) const { return n->modelFirst + ShiftOf(TopOf(n)); }
     int End(const Node* n) const { return n->modelEnd + ShiftOf(TopOf(n)); }
     // Encoded text between two indexes.
-    std::string TextBetween(int a, int b) const;
+    std::string TextBetween(int a, int b, bool keepLetters = false) const;
 
   private:
     // The child of the body that holds n (null outside the body).

@@ -377,8 +377,8 @@ bool TextRange::FindTextUtf8(std::string_view text, int count, int flags) {
     return false;
 }
 
-std::string TextRange::Text() const {
-    return doc_->Model().TextBetween(Start(), End());
+std::string TextRange::Text(bool keepLetters) const {
+    return doc_->Model().TextBetween(Start(), End(), keepLetters);
 }
 
 // ---------------------------------------------------------------- markup of a range
@@ -805,8 +805,9 @@ bool TextRange::CopyCommand(const CommandCall& c) {
     winapi::IClipboard& cb = winapi::Clipboard();
     if (!cb.Open()) return false;
     cb.Empty();
-    cb.SetText(c.d.ToUtf8(Text()));
-    cb.SetHtml(c.d.ToUtf8(HtmlText()));
+    // Every letter goes as itself, also one the book's page lacks.
+    cb.SetText(c.d.KeptTextToUtf8(Text(true)));
+    cb.SetHtml(c.d.KeptTextToUtf8(HtmlText()));
     cb.Close();
     if (EqualNoCase(c.command, "Cut") && c.s != c.e) SetText("");
     return true;
@@ -819,7 +820,7 @@ bool TextRange::PasteCommand(const CommandCall& c) {
     std::optional<std::string> text = html ? std::nullopt : cb.GetText();
     cb.Close();
     if (html) return PasteHtml(c.d.FromUtf8(*html));
-    if (text) return SetText(c.d.FromUtf8(*text));
+    if (text) return SetTextUtf8(*text);
     return false;
 }
 

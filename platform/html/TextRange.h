@@ -46,7 +46,9 @@ class TextRange {
     // page are found and put in.
     bool FindTextUtf8(std::string_view text, int count = 1000000000, int flags = 0);
 
-    std::string Text() const;
+    // The text in the document's code page; a letter the page lacks is "?",
+    // or with `keepLetters` its numeric reference, as a book keeps it.
+    std::string Text(bool keepLetters = false) const;
     // Replaces the content; the range is left collapsed after the new text.
     bool SetText(std::string_view text);
     bool SetTextUtf8(std::string_view text);

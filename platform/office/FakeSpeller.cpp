@@ -45,10 +45,18 @@ FakeSpeller::~FakeSpeller() {
     SetSpellerMaker(nullptr);
 }
 
-std::unique_ptr<Speller> FakeSpeller::Make(int32_t codePage) {
+std::unique_ptr<Speller> FakeSpeller::Make(int32_t codePage,
+                                           const std::vector<std::string>& dictionaries) {
     if (!State.Installed) return nullptr;
+    for (const std::string& name : dictionaries)
+        if (!HasDictionary(name)) return nullptr;
     ++State.Made;
+    State.Dictionaries = dictionaries;
     return std::make_unique<FakeSpellerObject>(codePage, State);
+}
+
+bool FakeSpeller::HasDictionary(const std::string& name) {
+    return State.Missing.count(name) == 0;
 }
 
 }  // namespace office

@@ -22,9 +22,13 @@ struct FakeSpellerState {
     // The words tested and the words asked for suggestions, in order.
     std::vector<std::string> Tested;
     std::vector<std::string> Asked;
-    // Spellers made and released.
+    // Spellers made and released, and the dictionaries the last one was
+    // made with.
     int32_t Made = 0;
     int32_t Released = 0;
+    std::vector<std::string> Dictionaries;
+    // The dictionaries the system lacks.
+    std::set<std::string> Missing;
 };
 
 // Installs itself as the maker while it lives.
@@ -32,7 +36,9 @@ class FakeSpeller : public SpellerMaker {
   public:
     FakeSpeller();
     ~FakeSpeller() override;
-    std::unique_ptr<Speller> Make(int32_t codePage) override;
+    std::unique_ptr<Speller> Make(int32_t codePage,
+                                  const std::vector<std::string>& dictionaries) override;
+    bool HasDictionary(const std::string& name) override;
     FakeSpellerState State;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/office/Speller.h"
 
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
 
 namespace office {
 namespace {
@@ -33,6 +34,8 @@ struct DecodedText {
     std::vector<size_t> ByteAt;
 };
 
+// A letter the code page lacks, kept as its numeric reference, is one
+// character of the text.
 DecodedText Decode(std::string_view text, int32_t codePage) {
     DecodedText out;
     out.CodePoints.reserve(text.size());
@@ -45,8 +48,16 @@ DecodedText Decode(std::string_view text, int32_t codePage) {
     } else {
         const char32_t* table = winapi::SingleByteTable(codePage);
         for (size_t i = 0; i < text.size(); ++i) {
-            const auto b = static_cast<unsigned char>(text[i]);
             out.ByteAt.push_back(i);
+            if (const size_t kept = winapi::KeptReferenceLength(text, i)) {
+                uint32_t number = 0;
+                size_t length = 0;
+                winapi::ReadReference(text, i, number, length);
+                out.CodePoints += winapi::ReferencedCodePoint(number);
+                i += kept - 1;
+                continue;
+            }
+            const auto b = static_cast<unsigned char>(text[i]);
             out.CodePoints += table ? table[b] : static_cast<char32_t>(b);
         }
     }
@@ -108,15 +119,12 @@ std::string WithoutSoftHyphens(std::string_view word, int32_t codePage) {
 
 std::string BookTextToUtf8(std::string_view text, int32_t codePage) {
     if (codePage == winapi::Utf8CodePage) return std::string(text);
-    return winapi::SingleByteToUtf8(text, codePage);
+    return winapi::KeptReferencesToUtf8(text, codePage);
 }
 
-std::string Utf8ToBookText(std::string_view utf8, int32_t codePage, bool* lacking) {
-    if (codePage == winapi::Utf8CodePage) {
-        if (lacking) *lacking = false;
-        return std::string(utf8);
-    }
-    return winapi::Utf8ToSingleByte(utf8, codePage, '?', lacking);
+std::string Utf8ToBookText(std::string_view utf8, int32_t codePage) {
+    if (codePage == winapi::Utf8CodePage) return std::string(utf8);
+    return winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage, codePage);
 }
 
 bool IsCyrillicWord(std::string_view utf8Word) {
@@ -178,11 +186,7 @@ std::vector<std::string> Speller::GetSpellingSuggestions(const std::string& word
     if (quit_) return {};
     const std::string utf8 = BookTextToUtf8(WithoutSoftHyphens(word, codePage_), codePage_);
     std::vector<std::string> out;
-    for (const std::string& s : Suggest(utf8)) {
-        bool lacking = false;
-        std::string bytes = Utf8ToBookText(s, codePage_, &lacking);
-        if (!lacking) out.push_back(std::move(bytes));
-    }
+    for (const std::string& s : Suggest(utf8)) out.push_back(Utf8ToBookText(s, codePage_));
     return out;
 }
 
@@ -196,11 +200,23 @@ void SetSpellerMaker(SpellerMaker* maker) {
 }
 
 // The installed speller is made in HunspellSpeller.cpp.
-std::unique_ptr<Speller> MakeHunspellSpeller(int32_t codePage);
+std::unique_ptr<Speller> MakeHunspellSpeller(int32_t codePage,
+                                             const std::vector<std::string>& dictionaries);
+bool HunspellDictionaryInstalled(const std::string& name);
 
-std::unique_ptr<Speller> CreateSpeller(int32_t codePage) {
-    if (TestSpellerMaker) return TestSpellerMaker->Make(codePage);
-    return MakeHunspellSpeller(codePage);
+bool SpellerMaker::HasDictionary(const std::string&) {
+    return true;
+}
+
+std::unique_ptr<Speller> CreateSpeller(int32_t codePage,
+                                       const std::vector<std::string>& dictionaries) {
+    if (TestSpellerMaker) return TestSpellerMaker->Make(codePage, dictionaries);
+    return MakeHunspellSpeller(codePage, dictionaries);
+}
+
+bool HasDictionary(const std::string& name) {
+    if (TestSpellerMaker) return TestSpellerMaker->HasDictionary(name);
+    return HunspellDictionaryInstalled(name);
 }
 
 }  // namespace office

@@ -1,10 +1,11 @@
 #pragma once
 // The speller of the suite: the small object model that the spell check uses
 // (create, add a document, put text in it, read its spelling errors and ask
-// for suggestions, quit), over Hunspell with the Russian and English
-// dictionaries. Texts handed in and words handed out are byte strings in the
-// code page the speller was made for; the dictionaries work in UTF-8, so every
-// word is converted one by one on its way.
+// for suggestions, quit), over Hunspell with the system's dictionaries of the
+// book's language. Texts handed in and words handed out are byte strings in
+// the code page the speller was made for, a letter the page lacks kept as its
+// numeric reference (one character of the text); the dictionaries work in
+// UTF-8, so every word is converted one by one on its way.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -35,10 +36,9 @@ std::vector<TextWord> SplitTextWords(std::string_view text, int32_t codePage);
 // The word with its soft hyphens taken out: what the dictionaries are asked.
 std::string WithoutSoftHyphens(std::string_view word, int32_t codePage);
 // A text of the book's code page as UTF-8, and back (a character that the
-// code page lacks becomes "?" and sets `lacking`). Code page 65001 is UTF-8
-// already.
+// code page lacks as its reference). Code page 65001 is UTF-8 already.
 std::string BookTextToUtf8(std::string_view text, int32_t codePage);
-std::string Utf8ToBookText(std::string_view utf8, int32_t codePage, bool* lacking = nullptr);
+std::string Utf8ToBookText(std::string_view utf8, int32_t codePage);
 
 class Speller {
   public:
@@ -63,8 +63,7 @@ class Speller {
     // without a document.
     std::vector<SpellingError> SpellingErrors();
     // GetSpellingSuggestions of one word: the suggestions of the dictionary of
-    // its alphabet, in the book's code page (those the code page cannot hold
-    // are left out).
+    // its alphabet, in the book's code page.
     std::vector<std::string> GetSpellingSuggestions(const std::string& word);
     // Quit without saving: the document goes, the speller stays unusable.
     void Quit();
@@ -84,16 +83,23 @@ class Speller {
     std::vector<SpellingError> errors_;
 };
 
-// Makes the spellers; tests put a fake in its place.
+// Makes the spellers; tests put a fake in its place. `dictionaries` are the
+// names of the dictionaries to check with ("pl_PL"; "ru_RU" and "en_US").
 class SpellerMaker {
   public:
     virtual ~SpellerMaker() = default;
-    virtual std::unique_ptr<Speller> Make(int32_t codePage) = 0;
+    virtual std::unique_ptr<Speller> Make(int32_t codePage,
+                                          const std::vector<std::string>& dictionaries) = 0;
+    // Whether the system has the dictionary.
+    virtual bool HasDictionary(const std::string& name);
 };
 
-// A new speller for texts in `codePage`; nullptr when the dictionaries are
-// not installed.
-std::unique_ptr<Speller> CreateSpeller(int32_t codePage);
+// A new speller for texts in `codePage` that checks with the dictionaries;
+// nullptr when one of them is not installed.
+std::unique_ptr<Speller> CreateSpeller(int32_t codePage,
+                                       const std::vector<std::string>& dictionaries);
+// Whether the system has the dictionary of that name.
+bool HasDictionary(const std::string& name);
 // Replaces the maker (nullptr: the installed dictionaries again).
 void SetSpellerMaker(SpellerMaker* maker);
 

@@ -3,6 +3,7 @@
 #include <wx/filedlg.h>
 
 #include "bookdoc/GenreLists.h"
+#include "bookdoc/forms/FormText.h"
 #include "bookdoc/forms/GenreListEdits.h"
 #include "bookdoc/forms/WxTextBox.h"
 #include "core/BookSession.h"
@@ -419,14 +420,14 @@ void ReaderF::BindGenreBox() {
 
 void ReaderF::ShiftBookAuthor() {
     BookAuthorB->SetFocus();
-    const std::string text = core::WxToAnsi(BookAuthorB->GetValue());
+    const std::string text = bookdoc::WxToBookText(BookAuthorB->GetValue());
     long from = 0, to = 0;
     BookAuthorB->GetSelection(&from, &to);
-    std::string name = from < to ? core::WxToAnsi(BookAuthorB->GetStringSelection()) : text;
+    std::string name = from < to ? bookdoc::WxToBookText(BookAuthorB->GetStringSelection()) : text;
     const std::string rotated =
         core::RotateNameWords("left", name, text, "Ошибка. В поле \"author\" нет текста",
                               "Error. No text in \"author\" box", false);
-    if (!rotated.empty()) BookAuthorB->ChangeValue(core::AnsiToWx(rotated));
+    if (!rotated.empty()) BookAuthorB->ChangeValue(bookdoc::BookTextToWx(rotated));
 }
 
 ReaderControls ReaderF::ReadModel() const {
@@ -544,8 +545,8 @@ void ReaderF::MakeBook(bool test) {
     request.CoverPicturePath = CoverFr->CoverPath;
     request.TestBook = test;
     request.Boxes = {
-        .BookAuthorB = core::WxToAnsi(BookAuthorB->GetValue()),
-        .BookTitleB = core::WxToAnsi(BookTitleB->GetValue()),
+        .BookAuthorB = bookdoc::WxToBookText(BookAuthorB->GetValue()),
+        .BookTitleB = bookdoc::WxToBookText(BookTitleB->GetValue()),
         .GenreC = core::WxToAnsi(GenreC->GetValue()),
         .BookIdT = core::WxToAnsi(static_cast<wxTextCtrl*>(Controls["BookIdT"])->GetValue()),
         .TitleSeriesTag = mainwin::EbookMakers().AddedSeriesTag};

@@ -7,6 +7,7 @@
 #include "bookdoc/BookMetadata.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/GenreLists.h"
+#include "bookdoc/forms/FormText.h"
 #include "bookdoc/forms/GenreListEdits.h"
 #include "core/CoreState.h"
 #include "core/ExportRun.h"
@@ -58,12 +59,14 @@ lrf::ListBox FromGenreBox(const bookdoc::GenreBox& box) {
     return {box.Text, box.List};
 }
 
+// A text box shows the book's text (its title, its author) with every letter.
 void ReadText(wxTextCtrl* box, lrf::TextBox& text) {
-    text.Text = core::WxToAnsi(box->GetValue());
+    text.Text = bookdoc::WxToBookText(box->GetValue());
 }
 
 void PutText(wxTextCtrl* box, const lrf::TextBox& text) {
-    if (core::WxToAnsi(box->GetValue()) != text.Text) box->ChangeValue(core::AnsiToWx(text.Text));
+    if (bookdoc::WxToBookText(box->GetValue()) != text.Text)
+        box->ChangeValue(bookdoc::BookTextToWx(text.Text));
     box->Enable(text.Enabled);
 }
 

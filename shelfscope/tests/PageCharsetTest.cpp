@@ -13,6 +13,16 @@ const std::string RussianUtf8 =
     "<p>Библиотека русской литературы. Эта страница написана в старой кодировке и не "
     "называет её, но читатель видит русские слова, а не латинский мусор.</p>";
 
+const std::string PolishUtf8 =
+    "<p>Litwo! Ojczyzno moja! ty jesteś jak zdrowie; ile cię trzeba cenić, ten tylko się "
+    "dowie, kto cię stracił. Dziś piękność twą w całej ozdobie widzę i opisuję, bo tęsknię "
+    "po tobie. Śród takich pól przed laty, nad brzegiem ruczaju, na pagórku niewielkim, we "
+    "brzozowym gaju, stał dwór szlachecki, z drzewa, lecz podmurowany.</p>";
+const std::string UkrainianUtf8 =
+    "<p>Як умру, то поховайте мене на могилі, серед степу широкого, на Вкраїні милій, щоб "
+    "лани широкополі, і Дніпро, і кручі було видно, було чути, як реве ревучий. Як понесе з "
+    "України у синєє море кров ворожу, отойді я і лани і гори все покину.</p>";
+
 std::string In(int codePage, const std::string& utf8) {
     return winapi::ConvertCodePage(utf8, winapi::Utf8CodePage, codePage);
 }
@@ -31,6 +41,9 @@ TEST(PageCharset, ThePageNamesItsCharsetOrTheDetectionFindsIt) {
         {"French in Latin-1", "text/html",
          In(1252, "<p>Il était une fois un hôtel où même les rêves coûtaient cher.</p>"), "",
          "windows-1252"},
+        {"Polish in Windows-1250", "text/html", In(1250, PolishUtf8), "", "windows-1250"},
+        {"Polish in ISO-8859-2", "text/html", In(28592, PolishUtf8), "", "ISO-8859-2"},
+        {"Ukrainian in KOI8-U", "text/html", In(21866, UkrainianUtf8), "", "KOI8-U"},
         {"ASCII", "text/html", "<p>plain words</p>", "", ""},
         {"the server's header", "text/html; charset=KOI8-R", koi, "KOI8-R", "KOI8-R"},
         {"a meta charset", "text/html", "<html><head><META CHARSET=\"utf-8\">" + koi, "utf-8",
@@ -59,6 +72,8 @@ TEST(PageCharset, OnlyAnUndeclaredPageShownInAnotherCharsetIsReadAgain) {
     EXPECT_EQ(CharsetToReloadIn("text/html", In(1252, "<p>Il était une fois</p>"), "ISO-8859-1"),
               "");
     EXPECT_EQ(CharsetToReloadIn("text/html", In(1251, RussianUtf8), "ISO-8859-1"), "windows-1251");
+    EXPECT_EQ(CharsetToReloadIn("text/html", In(1250, PolishUtf8), "ISO-8859-1"), "windows-1250");
+    EXPECT_EQ(CharsetToReloadIn("text/html", In(28592, PolishUtf8), "ISO-8859-1"), "ISO-8859-2");
 }
 
 // The encoding menu shows the reading of the page checked, by the name the

@@ -496,6 +496,18 @@ TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
     EXPECT_TRUE(DeclarePageCharset(cp866));
     EXPECT_EQ(cp866, page(declared1251, winapi::Utf8ToSingleByte(body, 1251)));
 
+    // A Polish page in Windows-1250 is read in the working page, the letters
+    // it lacks as references.
+    const std::string polish =
+        "<p>Litwo! Ojczyzno moja! ty jeste\u015B jak zdrowie; ile ci\u0119 trzeba ceni\u0107, "
+        "ten tylko si\u0119 dowie, kto ci\u0119 straci\u0142. Dzi\u015B pi\u0119kno\u015B\u0107 "
+        "tw\u0105 w ca\u0142ej ozdobie widz\u0119 i opisuj\u0119, bo t\u0119skni\u0119 po "
+        "tobie.</p>";
+    std::string cp1250 = page("", winapi::Utf8ToSingleByte(polish, 1250));
+    EXPECT_TRUE(DeclarePageCharset(cp1250));
+    EXPECT_EQ(cp1250, page(declared1251, winapi::UnicodeToSingleByteWithReferences(
+                                             polish, winapi::Utf8CodePage, 1251)));
+
     std::string utf8 = page("", body);
     EXPECT_TRUE(DeclarePageCharset(utf8));
     EXPECT_EQ(utf8, page("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">",
@@ -511,5 +523,214 @@ TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
         std::string copy = kept;
         EXPECT_FALSE(DeclarePageCharset(copy));
         EXPECT_EQ(copy, kept);
+    }
+}
+
+namespace {
+
+// The text as the import must give it in the working page: every letter
+// that Windows-1251 lacks as its reference.
+std::string InWorkingPage(const std::string& utf8) {
+    return winapi::UnicodeToSingleByteWithReferences(utf8, winapi::Utf8CodePage, 1251);
+}
+
+// A Czech text set as its typography sets it: a no-break space after each
+// one-letter word, so that none ends a line.
+std::string WithNoBreakSpaces(const std::string& utf8) {
+    std::string out;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        out += utf8[i];
+        const bool oneLetter = i + 1 < utf8.size() && utf8[i + 1] == ' ' &&
+                               std::strchr("vksuzoaiVKSUZOAI", utf8[i]) &&
+                               (i == 0 || utf8[i - 1] == ' ' || utf8[i - 1] == '\n');
+        if (oneLetter) {
+            out += "\xC2\xA0";
+            ++i;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// A Polish poem and a Czech story in the two Central European pages are
+// read in their own page, whatever the book language: with "auto" they
+// reach the working page with every letter it lacks as its reference, with
+// the language Polish or Czech they are Windows-1250.
+TEST_F(CharsetDetection, CentralEuropeanTextsComeInWithEveryLetter) {
+    const struct {
+        const char* what;
+        std::string utf8;
+    } books[] = {
+        {"Polish verse", ReadFixture("polish-verse.txt")},
+        {"Czech prose", ReadFixture("czech-prose.txt")},
+        {"Czech prose with no-break spaces", WithNoBreakSpaces(ReadFixture("czech-prose.txt"))},
+    };
+    for (const auto& book : books)
+        for (int32_t page : {1250, 28592})
+            for (const char* language : {"auto", "Russian", "Polish", "Czech"}) {
+                SCOPED_TRACE(std::string(book.what) + " in " + std::to_string(page) + ", " +
+                             language);
+                BookLanguage() = language;
+                TextLib().CharsetUndecided = false;
+                std::string text = winapi::Utf8ToSingleByte(book.utf8, page);
+                DetectCharsetAndConvert(text, false);
+                EXPECT_EQ(BookCharset(), "Win1250");
+                const bool ownPage =
+                    std::string(language) == "Polish" || std::string(language) == "Czech";
+                EXPECT_TRUE(text == (ownPage ? winapi::Utf8ToSingleByte(book.utf8, 1250)
+                                             : InWorkingPage(book.utf8)));
+                EXPECT_FALSE(TextLib().CharsetUndecided);
+                EXPECT_EQ(DetectTextCodePage(winapi::Utf8ToSingleByte(book.utf8, page)), page);
+            }
+}
+
+// A few words whose accents both a Western and a Central European page
+// read as letters, the Central European ones a little likelier: the text
+// stays as it came and the person is asked. A short Polish note with its
+// letters is read whole, and English with a few borrowed words stays Western.
+TEST_F(CharsetDetection, ShortLatinTextsAreReadOrAskedAbout) {
+    const std::string note =
+        "Droga Aniu! Dzi\xC4\x99kuj\xC4\x99 za list i za zdj\xC4\x99"
+        "cia. W sobot\xC4\x99 przyjad\xC4\x99 do was poci\xC4\x85giem o si\xC3\xB3"
+        "dmej. Ca\xC5\x82uj\xC4\x99 mocno, tw\xC3\xB3j Jan.";
+    ASSERT_LT(note.size(), 160u);
+    std::string text = winapi::Utf8ToSingleByte(note, 1250);
+    TextLib().CharsetUndecided = false;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_EQ(BookCharset(), "Win1250");
+    EXPECT_EQ(text, InWorkingPage(note));
+    EXPECT_FALSE(TextLib().CharsetUndecided);
+
+    const std::string alike = winapi::Utf8ToSingleByte("Cie\xC5\x84 i s\xC4\x99k we mgle.", 1250);
+    text = alike;
+    DetectCharsetAndConvert(text, false);
+    EXPECT_TRUE(TextLib().CharsetUndecided);
+    EXPECT_EQ(text, alike);
+
+    for (const char* english :
+         {"A na\xC3\xAFve man sat at the caf\xC3\xA9 of Mr. Bront\xC3\xAB.",
+          "Moli\xC3\xA8re and H\xC3\xA9l\xC3\xA8ne at the th\xC3\xA9\xC3\xA2tre."}) {
+        SCOPED_TRACE(english);
+        TextLib().CharsetUndecided = false;
+        text = winapi::Utf8ToSingleByte(english, 1252);
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), "Win1252");
+        EXPECT_EQ(text, InWorkingPage(winapi::SingleByteToUtf8(
+                            winapi::Utf8ToSingleByte(english, 1252), 1252)));
+        EXPECT_FALSE(TextLib().CharsetUndecided);
+    }
+}
+
+// A Ukrainian poem in KOI8-U, short and long: its letters і ї є, which
+// KOI8-R has as drawing signs, come in as Windows-1251 holds them.
+TEST_F(CharsetDetection, Koi8uKeepsItsUkrainianLetters) {
+    const std::string poem = ReadFixture("ukrainian-verse.txt");
+    std::string longer;
+    while (longer.size() < 12000) longer += poem + "\n";
+    for (const std::string& utf8 : {poem, longer}) {
+        SCOPED_TRACE(utf8.size());
+        std::string text = winapi::Utf8ToSingleByte(utf8, 21866);
+        DetectCharsetAndConvert(text, false);
+        EXPECT_EQ(BookCharset(), "Koi8u");
+        EXPECT_TRUE(text == winapi::Utf8ToSingleByte(utf8, 1251));
+        EXPECT_EQ(DetectTextCodePage(winapi::Utf8ToSingleByte(utf8, 21866)), 21866);
+    }
+}
+
+namespace {
+
+std::string ReadCorpusBook(const std::string& name) {
+    std::ifstream in(std::string(FC_CORPUS_DIR) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A book of the corpus, or a fixture, as UTF-8 text, and the code pages that
+// its script is written in.
+struct ScriptBook {
+    std::string name, utf8;
+    bool cyrillic = false;
+    bool centralEuropean = false;
+};
+
+std::vector<ScriptBook> EveryBook() {
+    std::vector<ScriptBook> books;
+    for (const char* name : {"colonel.txt", "colonel.htm", "dickinson.txt", "frankenstein.txt",
+                             "katrine.txt", "katrine.htm", "marianela.txt"}) {
+        std::string text = ReadCorpusBook(name);
+        if (!winapi::IsValidUtf8(text)) text = winapi::SingleByteToUtf8(text, 28591);
+        books.push_back({name, text});
+    }
+    for (const char* name : {"dikanka.txt", "igrok.txt", "kapitan.txt", "kazaki.txt", "kto.txt",
+                             "ruslan.txt", "sestry.txt"}) {
+        std::string text = ReadCorpusBook(name);
+        if (!winapi::IsValidUtf8(text)) text = winapi::SingleByteToUtf8(text, 1251);
+        books.push_back({name, text, true});
+    }
+    books.push_back({"polish-verse.txt", ReadFixture("polish-verse.txt"), false, true});
+    books.push_back({"czech-prose.txt", ReadFixture("czech-prose.txt"), false, true});
+    return books;
+}
+
+// What the detection names a book's page.
+std::string CharsetOfPage(int32_t page, const ScriptBook& book) {
+    switch (page) {
+        case winapi::Utf8CodePage:
+        case 1251:
+            return "Win1251";
+        case 20866:
+        case 21866:
+            return "Koi8r";
+        case 866:
+            return "CP866";
+        case 28595:
+            return "iso";
+        case 10007:
+            return "MacCyr";
+        default:
+            return book.centralEuropean && page != 1252 && page != 28591 ? "Win1250" : "Win1252";
+    }
+}
+
+}  // namespace
+
+// Every corpus book and fixture in every code page of its script comes in
+// with every letter it has there, in the charset of its page: a Western
+// book stays Western (also in the Central European pages, which read its
+// letters alike), and a Cyrillic one is not taken for a Latin one.
+TEST_F(CharsetDetection, EveryBookInEveryCodePageComesInWhole) {
+    if (ReadCorpusBook("colonel.txt").size() < 100000)
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    for (const ScriptBook& book : EveryBook()) {
+        const std::vector<int32_t> pages =
+            book.cyrillic ? std::vector<int32_t>{1251, 20866, 21866, 866, 28595, 10007, 65001}
+                          : std::vector<int32_t>{1252, 28591, 1250, 28592, 65001};
+        for (int32_t page : pages) {
+            SCOPED_TRACE(book.name + " in code page " + std::to_string(page));
+            const std::string bytes = page == winapi::Utf8CodePage
+                                          ? book.utf8
+                                          : winapi::Utf8ToSingleByte(book.utf8, page);
+            if (page == 28591 && bytes == winapi::Utf8ToSingleByte(book.utf8, 1252)) continue;
+            std::string text = bytes;
+            TextLib().CharsetUndecided = false;
+            DetectCharsetAndConvert(text, false);
+            const bool ascii = std::none_of(bytes.begin(), bytes.end(), [](char c) {
+                return static_cast<unsigned char>(c) > 127;
+            });
+            if (!ascii) {
+                EXPECT_EQ(BookCharset(), CharsetOfPage(page, book));
+            }
+            EXPECT_FALSE(TextLib().CharsetUndecided);
+            std::string utf8 =
+                page == winapi::Utf8CodePage ? bytes : winapi::SingleByteToUtf8(bytes, page);
+            if (utf8.starts_with("\xEF\xBB\xBF")) utf8.erase(0, 3);  // no character of the text
+            const std::string expected = InWorkingPage(utf8);
+            EXPECT_TRUE(text == expected)
+                << "the first difference at byte "
+                << std::mismatch(text.begin(), text.end(), expected.begin(), expected.end()).first -
+                       text.begin();
+        }
     }
 }

@@ -201,6 +201,11 @@ TEST_F(StringHelpers, MakeValidFileName) {
     EXPECT_EQ(MakeValidFileName(name, false, max), "It\x92s a b c def g h \xABq\xBB");
     EXPECT_EQ(MakeValidFileName(name, true, max), "It\x92s a b c def g h q");
 
+    // A letter the ANSI code page lacks, kept as its reference, is a letter
+    // of the name: the file system holds it.
+    name = "Ksi&#281;ga & &#321;&#261;k?";
+    EXPECT_EQ(MakeValidFileName(name, false, max), "Ksi&#281;ga &#321;&#261;k");
+
     std::string longName;
     while (longName.size() < 150) longName += "word ";
     longName.resize(150);

@@ -81,7 +81,7 @@ void ResultListView::Refill() {
 wxString ResultListView::OnGetItemText(long item, long column) const {
     const std::string text =
         rows_.CellText(static_cast<int32_t>(item + 1), static_cast<int32_t>(column));
-    return column == FullPathColumn ? core::PathToWx(text) : core::AnsiToWx(text);
+    return core::Utf8ToWx(column == FullPathColumn ? ShownFullPath(text) : ShownCellText(text));
 }
 
 TomeauditF* TomeauditF::Current() {
@@ -331,7 +331,7 @@ int TomeauditF::ColumnsWidth() const {
 }
 
 void TomeauditF::SetWord(const std::string& word) {
-    FindWhatB->ChangeValue(core::AnsiToWx(word));
+    FindWhatB->ChangeValue(core::Utf8ToWx(word));
     OnWordChanged();
 }
 
@@ -379,7 +379,7 @@ void TomeauditF::FindText() {
     EndCellEdit(*this);
     const FindInFoundResult r =
         FindNextInFound(rows_, FindState, CurrentItem, core::WxToAnsi(FindWhereL->GetValue()),
-                        core::WxToAnsi(FindNameT->GetValue()), false, false);
+                        CellTextOf(core::WxToUtf8(FindNameT->GetValue())), false, false);
     const std::string message = FindInFoundMessage(r.Outcome);
     if (!message.empty()) core::MsgInfo(message);
     if (r.Outcome != FindOutcome::Found) {
@@ -407,7 +407,7 @@ void TomeauditF::ShowCellBox(const FindInFoundResult& found) {
     const int width = std::max(0, std::min(cell.width - 1, listRight - cell.x));
     const std::string prefix = found.Column != 0 ? "  " : "";
     EdCellT->SetSize(origin.x + cell.x, origin.y + cell.y + 2, width, cell.height);
-    EdCellT->ChangeValue(core::AnsiToWx(prefix + found.CellText));
+    EdCellT->ChangeValue(core::Utf8ToWx(ShownCellText(prefix + found.CellText)));
     const long start = FindState.FoundPos - 1 + static_cast<long>(prefix.size());
     EdCellT->SetSelection(start, start + static_cast<long>(FindNameT->GetValue().length()));
     EdCellT->Show();
@@ -431,7 +431,7 @@ void TomeauditF::UpdateSelectedFile() {
     const bool exists = !SelectedPath.empty() && core::FileExists(SelectedPath);
     if (!exists) SelectedPath.clear();
     for (wxButton* b : {GoB, ViewB, DeleteB}) b->Enable(exists);
-    SetStatusText(core::PathToWx(SelectedPath));
+    SetStatusText(core::Utf8ToWx(SelectedPath.empty() ? "" : ShownFullPath(SelectedPath)));
 }
 
 void TomeauditF::ViewFile() {
@@ -583,7 +583,7 @@ void TomeauditF::FocusList() {
 }
 
 std::string TomeauditF::Word() const {
-    return core::WxToAnsi(FindWhatB->GetValue());
+    return core::WxToUtf8(FindWhatB->GetValue());
 }
 
 std::vector<std::string> TomeauditF::FolderItems() const {

@@ -9,6 +9,7 @@
 #include "core/TempProgramFolder.h"
 #include "platform/winapi/CodePages.h"
 #include "tomeaudit/BookSearch.h"
+#include "tomeaudit/FileNameHelpers.h"
 #include "tomeaudit/TomeauditState.h"
 #include "tomeaudit/tests/TomeauditTestKit.h"
 
@@ -68,12 +69,11 @@ TEST_F(TomeauditSearch, TheWordMatchesWholeFileNamesOfBookFiles) {
     EXPECT_EQ(Search("a?c"), (std::vector<std::string>{"abc_x.txt"}));
     EXPECT_EQ(Search("notes"), (std::vector<std::string>{"Gogol_Notes.ht"}));
     EXPECT_EQ(Search("Readme"), (std::vector<std::string>{}));
-    // Cyrillic names: the word and the rows in the program's code page.
+    // Cyrillic names: the word as typed, the rows in the program's code page.
     const std::string poems = winapi::Utf8ToAnsi(
         "\u041F\u0443\u0448\u043A\u0438\u043D_\u0421\u0442\u0438\u0445\u0438.fb2");
     File(poems);
-    EXPECT_EQ(Search(winapi::Utf8ToAnsi("\u043F\u0443\u0448\u043A\u0438\u043D")),
-              (std::vector<std::string>{poems}));
+    EXPECT_EQ(Search("\u043F\u0443\u0448\u043A\u0438\u043D"), (std::vector<std::string>{poems}));
 
     Tome().BookExtensions += ";zip;;";
     EXPECT_EQ(Search("Title"), (std::vector<std::string>{"Author_Title.fb2.zip"}));
@@ -119,12 +119,55 @@ TEST_F(TomeauditSearch, NamesInWindows1251BytesAreFoundAndRead) {
     std::filesystem::create_directories(dir.Fs() + "/lib/" + folder);
     std::ofstream(dir.Fs() + "/lib/" + cyrillic) << std::string(3940, 'x');
     std::ofstream(dir.Fs() + "/lib/" + folder + "/" + latin) << std::string(394044, 'x');
-    EXPECT_EQ(Search(winapi::Utf8ToAnsi("\u043A\u043D\u0438\u0433\u0430")),
-              (std::vector<std::string>{cyrillic}));
+    EXPECT_EQ(Search("\u043A\u043D\u0438\u0433\u0430"), (std::vector<std::string>{cyrillic}));
     EXPECT_EQ(window.RowsData.CellText(1, 4), "3 940");
     EXPECT_EQ(Search("name"), (std::vector<std::string>{folder + "\\" + latin}));
     EXPECT_EQ(window.RowsData.CellText(1, 4), "394 044");
     EXPECT_EQ(core::ReadWholeFile(window.RowsData.CellText(1, 6)).size(), 394044u);
+}
+
+// Names with letters of any language: UTF-8 of Polish and Spanish, and the
+// bytes other programs write (Windows-1251, KOI8-R, Latin-1). Each is found
+// by its own word and by no other, shows its letters, its size and its date,
+// and is read again by the path of its row; a word's letters are never
+// taken for wildcards.
+TEST_F(TomeauditSearch, NamesInEveryLanguageAndCodePageAreFoundShownAndRead) {
+    const struct {
+        const char* name;  // UTF-8
+        int page;          // the code page of its bytes on disk; 0 for UTF-8
+        const char *word, *author;
+    } files[] = {
+        {"Ksi\u0119ga \u0105\u0119.txt", 0, "\u0105\u0119", "Ksi\u0119ga \u0105\u0119"},
+        {"El se\u00F1or_Cuentos.txt", 0, "SE\u00D1OR", "El se\u00F1or"},
+        {"\u0413\u0435\u0440\u043E\u0439 \u043D\u0430\u0448\u0435\u0433\u043E "
+         "\u0432\u0440\u0435\u043C\u0435\u043D\u0438.txt",
+         20866, "\u0433\u0435\u0440\u043E\u0439",
+         "\u0413\u0435\u0440\u043E\u0439 \u043D\u0430\u0448\u0435\u0433\u043E "
+         "\u0432\u0440\u0435\u043C\u0435\u043D\u0438"},
+        {"La pi\u00F1ata_Cuento.txt", 28591, "pi\u00F1ata", "La pi\u00F1ata"},
+        {"\u041A\u043D\u0438\u0433\u0430_\u041E\u0434\u0438\u043D.txt", 1251,
+         "\u043A\u043D\u0438\u0433\u0430", "\u041A\u043D\u0438\u0433\u0430"},
+    };
+    for (size_t i = 0; i < std::size(files); ++i) {
+        const std::string bytes =
+            files[i].page ? winapi::Utf8ToSingleByte(files[i].name, files[i].page) : files[i].name;
+        std::ofstream(dir.Fs() + "/lib/" + bytes) << std::string(1000 + i, 'x');
+    }
+    File("plain one.txt");
+    File("plain two.txt");
+    for (size_t i = 0; i < std::size(files); ++i) {
+        SCOPED_TRACE(files[i].author);
+        window.WordText = files[i].word;
+        window.SortedBy = "full";
+        StartSearch(window);
+        ASSERT_EQ(window.RowsData.RowCount(), 1);
+        EXPECT_EQ(ShownCellText(window.RowsData.CellText(1, 0)), files[i].author);
+        EXPECT_EQ(window.RowsData.CellText(1, 4), "1 00" + std::to_string(i));
+        EXPECT_EQ(window.RowsData.CellText(1, 5).size(), 16u);
+        const std::string path = window.RowsData.CellText(1, 6);
+        EXPECT_EQ(core::ReadWholeFile(path).size(), 1000 + i);
+        EXPECT_EQ(ShownFullPath(path), core::ShownPathText(lib) + "/" + files[i].name);
+    }
 }
 
 TEST_F(TomeauditSearch, StopEmptyWordAndALoopingLink) {

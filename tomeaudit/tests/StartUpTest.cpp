@@ -69,7 +69,9 @@ TEST_F(TomeauditStartUp, UsageTextAndCommandLineWord) {
     EXPECT_EQ(CommandLineWord({"John", "Smith"}), "John Smith");
     EXPECT_EQ(CommandLineWord({}), "");
     // The arguments come as UTF-8; the search works on byte strings.
-    EXPECT_EQ(CommandLineWord({"Пушкин", "А."}), core::AnsiText("Пушкин А."));
+    EXPECT_EQ(CommandLineWord({"Пушкин", "А."}), "Пушкин А.");
+    // A letter the ANSI code page lacks stays a letter, never a "?" wildcard.
+    EXPECT_EQ(CommandLineWord({"ksi\u0119ga", "\u0105\u0119"}), "ksi\u0119ga \u0105\u0119");
     // The last step says what the program does with a word; it names no
     // browser the user may not have.
     const std::string last = usage.substr(usage.rfind('\r') + 1);

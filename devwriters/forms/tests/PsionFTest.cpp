@@ -117,6 +117,41 @@ TEST_F(PsionWindow, MakesTheTcrWithTheCompressor) {
     EXPECT_EQ(w->FileSavedL->GetLabel().utf8_string(), "save file as");
 }
 
+// A Polish book and a Spanish one, opened in the working page (the letters
+// it lacks kept as references) and in their own pages: the window's title
+// box shows every letter.
+TEST_F(PsionWindow, TheTitleBoxShowsEveryLetterOfTheBook) {
+    const struct {
+        const char *charset, *title, *shown;
+    } books[] = {
+        {"windows-1251", "Pan Tadeusz, ksi&#281;ga &#321;&#261;k",
+         "Pan Tadeusz, ksi\u0119ga \u0141\u0105k"},
+        {"windows-1250", "Pan Tadeusz, ksi\xEAga \xA3\xB9k",
+         "Pan Tadeusz, ksi\u0119ga \u0141\u0105k"},
+        {"windows-1252",
+         "El \xD1"
+         "and\xFA y &#268;ech",
+         "El \u00D1and\u00FA y \u010Cech"},
+    };
+    Start({Book("first.html0", MyBook)});
+    ASSERT_TRUE(Ready());
+    devwriters::PsionF* w = Open();
+    ASSERT_NE(w, nullptr);
+    int loads = 1;
+    for (const auto& b : books) {
+        SCOPED_TRACE(b.charset);
+        std::string path = core::FromFsPath(
+            Book("book" + std::to_string(loads) + ".html0",
+                 std::string("<HTML><HEAD><META content=\"text/html; charset=") + b.charset +
+                     "\" http-equiv=Content-Type></HEAD><BODY><H2 id=BookTitle align=center>" +
+                     b.title + "</H2><DIV align=justify>Text.</DIV></BODY></HTML>"));
+        form->Show_book(path);
+        ASSERT_TRUE(Ready(++loads));
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(w->BookTitleB->GetValue().utf8_string(), b.shown);
+    }
+}
+
 // A real novel as a person makes its Psion book: opened in the program,
 // "make book" with the window as it opens, the book opened again through the
 // program's own TCR: its words and every chapter heading come back.

@@ -66,7 +66,7 @@ TEST_F(ShifterProgram, OpensKoi8rBookNamedOnCommandLine) {
 
 // A VuviderBook file named on the command line is read in its own code page
 // as a text is, not shown byte by byte; a letter that Windows-1251 lacks
-// ("hôtel") is shown, not dropped.
+// ("hôtel") is shown and saved, not dropped.
 TEST_F(ShifterProgram, OpensUtf8VuviderBookNamedOnCommandLine) {
     const std::string book = std::string("<?xml version=\"1.0\" encoding=\"utf-8\"?><p>") + Prose +
                              "</p><p>Un h\u00f4tel.</p>";
@@ -77,7 +77,10 @@ TEST_F(ShifterProgram, OpensUtf8VuviderBookNamedOnCommandLine) {
     EXPECT_NE(PaneUtf8().find("Un h\u00f4tel."), std::string::npos) << PaneUtf8();
     EXPECT_EQ(StatusText(1), "converted from utf-8 to Win1251");
     Click("save cur");
-    EXPECT_NE(core::ReadWholeFile(folder / "book.txt").find("h&#244;tel"), std::string::npos);
+    // The saved text holds the letter itself, in UTF-8 behind its mark.
+    const std::string saved = core::ReadWholeFile(folder / "book.txt");
+    EXPECT_TRUE(saved.starts_with("\xEF\xBB\xBF"));
+    EXPECT_NE(saved.find("Un h\u00f4tel."), std::string::npos);
     EXPECT_EQ(core::ReadWholeFile(folder / "book.fb2"), book);
 }
 

@@ -8,6 +8,7 @@
 #include "core/CoreState.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "mainwin/tests/CorpusNovel.h"
+#include "platform/winapi/Clipboard.h"
 
 namespace {
 
@@ -135,6 +136,40 @@ TEST_F(BookEditingStart, KeysAndClicksOnTheBookReachTheModelsHandlers) {
     std::string selected;
     EXPECT_TRUE(form->BookView().Script("getSelection().toString()", &selected));
     EXPECT_EQ(selected.rfind("Second paragraph.", 0), 0u) << selected;
+}
+
+// A Spanish and a Polish line that came in with every letter (those the
+// working page lacks kept as references), selected whole and copied by the
+// keys: the clipboard holds every letter.
+TEST_F(BookEditingStart, CopiedBookTextHoldsEveryLetter) {
+    Start({Book("story.html0",
+                "<HTML><BODY><DIV align=justify>El &#209;and&#250; y el se&#241;or.</DIV>"
+                "<DIV align=justify>Ksi&#281;ga &#321;&#261;k, &#192; la mode, "
+                "\xCA\xED\xE8\xE3\xE0.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(CaretInView(form, 0, "", 3));
+    winapi::IClipboard& clip = winapi::Clipboard();
+    ASSERT_TRUE(clip.Open());
+    clip.Empty();
+    clip.Close();
+    sim.Char('A', wxMOD_CONTROL);
+    sim.Char('C', wxMOD_CONTROL);
+    std::string copied;
+    EXPECT_TRUE(Pump(
+        [&] {
+            if (!clip.Open()) return false;
+            copied = clip.GetText().value_or("");
+            clip.Close();
+            return copied.find("\u0141") != std::string::npos;
+        },
+        8000))
+        << copied;
+    for (const char* letters :
+         {"El \u00D1and\u00FA y el se\u00F1or.",
+          "Ksi\u0119ga \u0141\u0105k, \u00C0 la mode, \u041A\u043D\u0438\u0433\u0430."})
+        EXPECT_NE(copied.find(letters), std::string::npos) << copied;
 }
 
 // The window loses the focus while a command waits on the view (as at a

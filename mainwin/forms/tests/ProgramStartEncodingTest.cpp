@@ -47,17 +47,29 @@ TEST_F(EncodingWindow, EncodingChooserReloadsTheBookInTheChosenCharset) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
-// A text too short to tell its Cyrillic page comes in as it is, and the
-// chooser opens over the book for the person to pick the page.
+// A text too short to tell its page comes in as it is, and the chooser
+// opens over the book for the person to pick the page: a sign whose words
+// KOI8-R and Windows-1251 both read as Russian, a Polish line whose letters
+// a Western page reads as letters too.
 TEST_F(EncodingWindow, AShortTextOfAnUntoldPageOpensTheChooser) {
     Start({});
     ASSERT_TRUE(Ready());
-    const std::string sign = winapi::Utf8ToSingleByte("ВХОД ВОСПРЕЩЕН", 20866);
-    std::string path = core::FromFsPath(Book("sign.txt", sign));
-    form->Show_book(path);
-    EXPECT_TRUE(Pump([] { return importers::EncodingF::Instance() != nullptr; }, 8000));
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    if (importers::EncodingF* window = importers::EncodingF::Instance()) window->Close(true);
+    const struct {
+        const char* name;
+        std::string bytes;
+    } texts[] = {
+        {"sign.txt", winapi::Utf8ToSingleByte("ВХОД ВОСПРЕЩЕН", 20866)},
+        {"line.txt", winapi::Utf8ToSingleByte("Cień i sęk we mgle.", 1250)},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.name);
+        std::string path = core::FromFsPath(Book(t.name, t.bytes));
+        form->Show_book(path);
+        EXPECT_TRUE(Pump([] { return importers::EncodingF::Instance() != nullptr; }, 8000));
+        EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+        if (importers::EncodingF* window = importers::EncodingF::Instance()) window->Close(true);
+        EXPECT_TRUE(Pump([] { return importers::EncodingF::Instance() == nullptr; }, 3000));
+    }
 }
 
 }  // namespace

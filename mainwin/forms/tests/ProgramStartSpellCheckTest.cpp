@@ -75,6 +75,36 @@ TEST_F(SpellCheckWindow, SpellCheckFromTheMenuReplacesAMisspeltWord) {
     EXPECT_TRUE(boxes.Seen.empty());
 }
 
+// A Polish book that came in with the book language "auto" (its letters the
+// page lacks kept as references) is checked with the Polish dictionary: the
+// window shows a misspelt word whole, with its letters, and what replaces it.
+TEST_F(SpellCheckWindow, APolishBookIsCheckedWithThePolishDictionary) {
+    Start({Book("poem.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Pan Tadeusz</H2>"
+                "<DIV align=justify>Litwo! Ojczyzno moja! ty jeste&#347; jak zdrowie; ile "
+                "ci&#281; trzeba ceni&#263;, ten tylko si&#281; dowie, kto ci&#281; "
+                "straci&#322;. Zielon&#261; &#322;&#261;kka.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    wxCommandEvent open(wxEVT_MENU, form->Menus().Item("MnSpellCheck")->GetId());
+    form->GetEventHandler()->ProcessEvent(open);
+    convert::SpellCheckF* window = convert::SpellCheckF::Instance();
+    ASSERT_NE(window, nullptr);
+    window->Raise();
+    Pump([&] { return window->IsActive(); }, 3000);
+    EXPECT_TRUE(Settle());
+    html::GetSelection(form->FileDoc()).SelectRange(0, 0);
+
+    Click(window->StartB);
+    ASSERT_EQ(window->txtWord->GetValue(), wxString::FromUTF8("\u0142\u0105kka"))
+        << window->ReportL->GetLabel();
+    wxArrayString suggestions = window->lstWords->GetStrings();
+    EXPECT_NE(suggestions.Index(wxString::FromUTF8("\u0142\u0105ka")), wxNOT_FOUND)
+        << wxJoin(suggestions, '|');
+    window->Close();
+    EXPECT_TRUE(Pump([] { return convert::SpellCheckF::Instance() == nullptr; }, 2000));
+    EXPECT_TRUE(boxes.Seen.empty());
+}
+
 // Started with the caret inside a word (put there in the view), the check
 // starts at the word's start: the whole word is the one found, not its tail.
 TEST_F(SpellCheckWindow, StartedInsideAWordTheCheckTakesTheWholeWord) {

@@ -10,6 +10,8 @@
 #include "platform/html/ElementOrder.h"
 #include "platform/html/Layout.h"
 #include "platform/html/TextRange.h"
+#include "platform/winapi/Clipboard.h"
+#include "platform/winapi/CodePages.h"
 
 using namespace html;
 
@@ -332,6 +334,33 @@ TEST(Text, InnerTextJoinsBlocksAndBreaksWithLineEnds) {
     EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta>one\r\ntwo &lt; three</TEXTAREA>");
     ASSERT_TRUE(area->SetInnerText(""));
     EXPECT_EQ(area->OuterHtml(), "<TEXTAREA id=ta></TEXTAREA>");
+}
+
+// A letter that the book's code page lacks leaves innerText as its
+// reference when asked to keep it, as the book's text keeps it, and a
+// reference set through innerText is that letter again.
+TEST(Text, InnerTextKeepsTheLettersTheCodePageLacks) {
+    const struct {
+        const char* charset;
+        const char* markup;  // the paragraph as the book file holds it
+        const char* text;    // its innerText
+    } cases[] = {
+        {"windows-1251", "&#321;&#261;ka \xC8 &#209;and&#250;",
+         "&#321;&#261;ka \xC8 &#209;and&#250;"},
+        {"windows-1250", "\xA3\xB9ka &#1048; &#209;and\xFA", "\xA3\xB9ka &#1048; &#209;and\xFA"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.markup);
+        Document d;
+        d.Load(std::string("<HTML><META http-equiv=Content-Type content=\"text/html; charset=") +
+               c.charset + "\"><BODY><DIV id=p>" + c.markup +
+               "</DIV><DIV id=q></DIV></BODY></HTML>");
+        Element* p = d.GetElementById("p");
+        EXPECT_EQ(p->InnerText(true), c.text);
+        Element* q = d.GetElementById("q");
+        ASSERT_TRUE(q->SetInnerText(p->InnerText(true)));
+        EXPECT_EQ(q->InnerHtml(), p->InnerHtml());
+    }
 }
 
 // Blanks and line ends stay as written in a PRE and in what stands in one,
@@ -939,6 +968,44 @@ TEST(AsideChange, TakenBackOverAttributesOnly) {
     EXPECT_NE(d->GetElementById("mark"), nullptr);
     ASSERT_TRUE(d->Undo());
     EXPECT_NE(d->GetElementById("mark"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole book copied and pasted as a person does (Ctrl+A, Ctrl+C, then a
+// paste of plain text): every letter goes to the clipboard as itself, in a
+// working page that lacks it as in one that holds it, and a pasted letter
+// that the page lacks comes into the book as that letter.
+TEST(Clipboard, CopyAndPasteKeepEveryLetter) {
+    winapi::MemoryClipboard clip;
+    winapi::SetClipboard(&clip);
+    const std::string letters = "\u00D1and\u00FA \u0141\u0105ka \u00C9t\u00E9 \u0401\u0436";
+    for (const int page : {1251, 1250, 1252}) {
+        SCOPED_TRACE(page);
+        Document d;
+        d.Load("<HTML><BODY><DIV id=p>" +
+                   winapi::UnicodeToSingleByteWithReferences(letters, winapi::Utf8CodePage, page) +
+                   "</DIV><DIV id=q>x</DIV></BODY></HTML>",
+               page);
+        TextRange whole = CreateTextRange(&d);
+        ASSERT_TRUE(whole.MoveToElementText(d.GetElementById("p")));
+        ASSERT_TRUE(whole.ExecCommand("Copy"));
+        EXPECT_EQ(clip.GetText().value_or(""), letters);
+        EXPECT_NE(clip.GetHtml().value_or("").find(letters), std::string::npos)
+            << clip.GetHtml().value_or("");
+
+        clip.Empty();
+        clip.SetText("\u017C\u00F3\u0142w");
+        TextRange target = CreateTextRange(&d);
+        ASSERT_TRUE(target.MoveToElementText(d.GetElementById("q")));
+        ASSERT_TRUE(target.ExecCommand("Paste"));
+        EXPECT_EQ(d.GetElementById("q")->InnerHtml(),
+                  winapi::UnicodeToSingleByteWithReferences("\u017C\u00F3\u0142w",
+                                                            winapi::Utf8CodePage, page));
+    }
+    winapi::SetClipboard(nullptr);
 }
 
 }  // namespace

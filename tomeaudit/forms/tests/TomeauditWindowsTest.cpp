@@ -295,17 +295,31 @@ TEST_F(TomeauditWindows, StartedWithAWordItSearchesAndASecondStartClosesTheFirst
 
 namespace {
 
-// A Cyrillic word on the command line finds the book as the same word typed
-// into the window does.
-TEST_F(TomeauditWindows, ACyrillicWordOnTheCommandLineFindsItsBooks) {
+// A Cyrillic or a Polish word on the command line finds the book as the
+// same word typed into the window does, and the list shows its letters: a
+// letter the ANSI code page lacks is no wildcard.
+TEST_F(TomeauditWindows, AWordOnTheCommandLineFindsItsBooksWhateverItsLetters) {
     Book(core::AnsiText("Пушкин_Стихи.fb2"));
     Book("Gogol_Nose.fb2");
+    Book(core::FromFsPath("Mickiewicz_Ksi\u0119ga \u0105\u0119.fb2"));
     WriteSettings({{lib, true}}, 1);
-    StartTomeaudit({"Пушкин"});
-    TomeauditF* w = TomeauditF::Current();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->FindWhatB->GetValue().utf8_string(), "Пушкин");
-    ASSERT_TRUE(Pump([&] { return w->Rows().RowCount() == 1; }));
+    const struct {
+        const char *word, *author, *title;
+    } cases[] = {{"Пушкин", "Пушкин", "Стихи"},
+                 {"\u0105\u0119", "Mickiewicz", "Ksi\u0119ga \u0105\u0119"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word);
+        StartTomeaudit({c.word});
+        TomeauditF* w = TomeauditF::Current();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->FindWhatB->GetValue().utf8_string(), c.word);
+        ASSERT_TRUE(Pump([&] { return w->Rows().RowCount() == 1; }));
+        EXPECT_EQ(w->FileListL->GetItemText(0, 0).utf8_string(), c.author);
+        EXPECT_EQ(w->FileListL->GetItemText(0, 1).utf8_string(), c.title);
+        w->Close(true);
+        ASSERT_TRUE(Pump([] { return !TomeauditF::Current(); }));
+        StopListening();
+    }
 }
 
 }  // namespace
