@@ -190,6 +190,7 @@ void FindBookParts(const std::string& text) {
     g.ContentsListStart = list.start;
     g.ContentsListEnd = list.end;
     PlainTextImport().FirstPartHeading = FindFirstPartHeading(text, own, list);
+    g.Patterns = textlib::FindBookPatterns(text);
     textlib::FindMarkedNotes(text);
 }
 

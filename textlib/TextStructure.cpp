@@ -562,6 +562,28 @@ bool SignsALetter(TxtInputFile& in, size_t lineStart, const std::string& s) {
     return s.back() == '.' && aboveStart != TxtImport().LastHeadingStart && LetterEndsBefore(in);
 }
 
+// A number alone that numbers a note: the notes count up as chapters do.
+bool NumbersANoteAt(TxtInputFile& in, size_t lineStart, const std::string& line) {
+    return IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in, lineStart);
+}
+
+// A line of which the book's own patterns tell: a heading of a shape it
+// repeats, the name under one, or a line of its text.
+bool TakePatternLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
+                     const std::string& pendingText, PatternLine kind) {
+    TxtImportState& g = TxtImport();
+    if (kind == PatternLine::Text) return false;
+    g.PatternHeading = kind;
+    g.SubtitleCandidate = kind == PatternLine::Name;
+    g.LastHeadingStart = in.LastLineStart();
+    const std::string written =
+        g.MarkedText ? core::TrimBlanks(line) : core::TrimBlanks(TestForm(line));
+    if (pendingText.empty())
+        out.WriteTxtTitle(in, written, false, false, g.SubtitleCandidate, false);
+    g.TitleJustWritten = true;
+    return true;
+}
+
 }  // namespace
 
 bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
@@ -572,6 +594,12 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
     // Where the line starts, read before any look-ahead moves it; npos when
     // the line was handed on from elsewhere.
     const size_t lineStart = in.LastLineIs(line) ? in.LastLineStart() : std::string::npos;
+    g.PatternHeading.reset();
+    // A year or a page's number alone heads nothing, and numbers no note.
+    if (const auto pattern = g.Patterns.find(lineStart);
+        pattern != g.Patterns.end() &&
+        (pattern->second != PatternLine::Heading || !NumbersANoteAt(in, lineStart, line)))
+        return TakePatternLine(in, out, line, pendingText, pattern->second);
     const std::string s = core::TrimBlanks(TestForm(line));
     const size_t n = s.size();
     const unsigned char c = FirstCode(s);

@@ -1,0 +1,285 @@
+#include "textlib/BookPatterns.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string_view>
+#include <vector>
+
+#include "core/Paths.h"
+#include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
+#include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
+
+namespace textlib {
+namespace {
+
+// A heading is a short line; a longer one is a line of the text.
+constexpr size_t HeadingLineMax = 80;
+// The name under a heading is shorter still.
+constexpr size_t NameLineMax = 60;
+// The word before a heading's number ("Chapter", "Księga").
+constexpr size_t HeadingWordMax = 15;
+// A shape is the book's when it recurs this often.
+constexpr size_t FewestHeadings = 3;
+// A contents list names its headings with no more than this many lines of
+// text between two of them; the chapters they name hold more.
+constexpr size_t PackedGap = 2;
+// No book numbers its headings past this; a page's number runs on.
+constexpr int HighestHeadingNumber = 200;
+
+struct Line {
+    size_t start = 0;
+    std::string text;  // trimmed, as the title tests read it
+};
+
+std::vector<Line> LinesOf(const std::string& text) {
+    std::vector<Line> lines;
+    for (size_t at = 0; at < text.size();) {
+        const size_t end = std::min(core::FindLineEnd(text, at), text.size());
+        std::string t = TestForm(text.substr(at, end - at));
+        std::erase(t, VerseLineMark);
+        // A dialogue's dash before a capital got a no-break space ("-&nbsp;I-").
+        core::ReplaceAll(t, "&nbsp;", " ");
+        std::replace(t.begin(), t.end(), '\xA0', ' ');
+        lines.push_back({at, core::TrimBlanks(t)});
+        at = end + 1;
+        if (end < text.size() && text[end] == '\r' && at < text.size() && text[at] == '\n') ++at;
+    }
+    return lines;
+}
+
+bool IsLetter(unsigned char c) {
+    return IsUpperCaseLetter(c) || IsLowerCaseLetter(c);
+}
+
+bool IsDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The signs that may stand around a heading's number.
+bool IsFrameSign(unsigned char c) {
+    return std::string_view("-.()[]:*_\"\x96\x97\xAB\xBB").find(static_cast<char>(c)) !=
+           std::string_view::npos;
+}
+
+// A heading line taken apart: the signs and the word before its number,
+// the number, and the signs after it; `rest` tells whether words follow.
+struct HeadingParts {
+    std::string shape;
+    int number = 0;
+    bool named = false;
+};
+
+size_t SkipFrame(const std::string& t, size_t at) {
+    while (at < t.size() && (IsFrameSign(static_cast<unsigned char>(t[at])) || t[at] == ' ')) ++at;
+    return at;
+}
+
+// The number at `at` (roman in capitals, or up to three figures) and where
+// it ends; 0 when none stands there.
+int NumberAt(const std::string& t, size_t at, size_t& end, bool& roman) {
+    end = at;
+    while (end < t.size() && IsDigit(static_cast<unsigned char>(t[end]))) ++end;
+    roman = false;
+    if (end > at) return end - at <= 3 ? std::stoi(t.substr(at, end - at)) : 0;
+    while (end < t.size() && std::string_view("IVXLC").find(t[end]) != std::string_view::npos)
+        ++end;
+    roman = true;
+    // A roman numeral ends where the word does.
+    if (end < t.size() && IsLetter(static_cast<unsigned char>(t[end]))) return 0;
+    return RomanValue(t.substr(at, end - at));
+}
+
+// A letter of a word, or a reference to one the code page lacks ("&#237;").
+bool IsWordByte(unsigned char c) {
+    return IsLetter(c) || IsDigit(c) || c == '&' || c == '#' || c == ';';
+}
+
+// The heading word before the number: one word opening with a capital.
+size_t HeadingWordEnd(const std::string& t, size_t at) {
+    if (at >= t.size() || !IsUpperCaseLetter(static_cast<unsigned char>(t[at]))) return at;
+    size_t end = at;
+    while (end < t.size() && IsWordByte(static_cast<unsigned char>(t[end]))) ++end;
+    if (end - at > HeadingWordMax || end >= t.size() || t[end] != ' ') return at;
+    return end + 1;
+}
+
+bool TakeApart(const std::string& t, HeadingParts& parts) {
+    if (t.empty() || t.size() > HeadingLineMax) return false;
+    const size_t lead = SkipFrame(t, 0);
+    size_t at = lead;
+    size_t end = 0;
+    bool roman = false;
+    int number = NumberAt(t, at, end, roman);
+    std::string word;
+    if (number == 0) {
+        at = HeadingWordEnd(t, lead);
+        if (at == lead) return false;
+        word = core::LowerAnsi(t.substr(lead, at - lead - 1)) + " ";
+        number = NumberAt(t, at, end, roman);
+        if (number == 0) return false;
+    }
+    if (number > HighestHeadingNumber) return false;
+    const size_t after = SkipFrame(t, end);
+    std::string frame = t.substr(end, after - end);
+    std::erase(frame, ' ');
+    // A number the words run on from ("I was", "And I, no other") is none
+    // of a heading's: a sign parts a heading's number from its name.
+    if (frame.empty() && after < t.size()) return false;
+    parts.shape = t.substr(0, lead) + word + (roman ? "R" : "N") + frame;
+    std::erase(parts.shape, ' ');
+    parts.number = number;
+    parts.named = after < t.size();
+    if (parts.named) parts.shape += "+";
+    return true;
+}
+
+struct Occurrence {
+    size_t line;
+    int number;
+};
+
+// The lines of text between two lines, blank lines not counted.
+size_t TextLinesBetween(const std::vector<Line>& lines, size_t from, size_t to) {
+    size_t count = 0;
+    for (size_t i = from + 1; i < to; ++i)
+        if (!lines[i].text.empty()) ++count;
+    return count;
+}
+
+// The occurrences that stand packed together with the heading-shaped lines
+// around them: a contents list's entries. The list ends before a line that
+// names a heading it named already: the first chapter it lists begins there.
+std::vector<bool> PackedOccurrences(const std::vector<Line>& lines,
+                                    const std::vector<size_t>& candidates,
+                                    const std::vector<HeadingParts>& parts) {
+    std::vector<bool> packed(candidates.size(), false);
+    for (size_t i = 0; i < candidates.size();) {
+        std::set<std::pair<std::string, int>> named = {{parts[i].shape, parts[i].number}};
+        size_t end = i + 1;
+        while (end < candidates.size() &&
+               TextLinesBetween(lines, candidates[end - 1], candidates[end]) <= PackedGap &&
+               named.insert({parts[end].shape, parts[end].number}).second)
+            ++end;
+        if (end - i >= FewestHeadings)
+            for (size_t k = i; k < end; ++k) packed[k] = true;
+        i = end;
+    }
+    return packed;
+}
+
+// The numbers count up through the book, starting again at one (a new
+// part's chapters, a new book's poems).
+bool CountsUp(const std::vector<Occurrence>& o) {
+    if (o.size() < FewestHeadings || o.front().number > 2) return false;
+    size_t steps = 0, restarts = 0;
+    for (size_t i = 1; i < o.size(); ++i) {
+        if (o[i].number == o[i - 1].number + 1)
+            ++steps;
+        else if (o[i].number == 1)
+            ++restarts;
+    }
+    return steps >= FewestHeadings - 1 && 10 * (steps + restarts) >= 8 * (o.size() - 1) &&
+           restarts <= steps;
+}
+
+// The next line with text after line `i`, when it stands alone below it
+// as a heading's name does: short, and a blank line or the next heading
+// after it.
+bool NameBelow(const std::vector<Line>& lines, size_t i, size_t& name) {
+    size_t k = i + 1;
+    while (k < lines.size() && lines[k].text.empty()) ++k;
+    if (k >= lines.size() || k - i > 3) return false;
+    const std::string& t = lines[k].text;
+    if (t.size() > NameLineMax || t.find_last_of(",;:") == t.size() - 1) return false;
+    const unsigned char c = static_cast<unsigned char>(t[0]);
+    if (IsLowerCaseLetter(c) || c == '-' || c == 0x97 || c == 0x96) return false;
+    if (k + 1 < lines.size() && !lines[k + 1].text.empty()) return false;
+    name = k;
+    return true;
+}
+
+struct Shape {
+    std::vector<Occurrence> spread;
+    std::vector<size_t> packed;
+};
+
+void MarkNames(const std::vector<Line>& lines, const Shape& shape, BookPatternLines& marks) {
+    std::vector<size_t> names;
+    for (const Occurrence& o : shape.spread) {
+        size_t name = 0;
+        if (NameBelow(lines, o.line, name) && !marks.count(lines[name].start))
+            names.push_back(name);
+    }
+    // A name under most of them is the book's way; a short line under a few
+    // is their text's first line.
+    if (2 * names.size() < shape.spread.size()) return;
+    for (size_t name : names) marks.emplace(lines[name].start, PatternLine::Name);
+}
+
+}  // namespace
+
+int RomanValue(const std::string& text) {
+    static const std::map<char, int> values = {{'I', 1},  {'V', 5},   {'X', 10},
+                                               {'L', 50}, {'C', 100}, {'D', 500}};
+    if (text.empty() || text.size() > 9) return 0;
+    int total = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto v = values.find(text[i]);
+        if (v == values.end()) return 0;
+        const auto next = i + 1 < text.size() ? values.find(text[i + 1]) : values.end();
+        total += next != values.end() && next->second > v->second ? -v->second : v->second;
+    }
+    // Only the numeral's own spelling gives back the same letters.
+    static const char* hundreds[] = {"", "C", "CC", "CCC"};
+    static const char* tens[] = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+    static const char* units[] = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    if (total <= 0 || total >= 400) return 0;
+    const std::string spelled =
+        std::string(hundreds[total / 100]) + tens[total / 10 % 10] + units[total % 10];
+    return spelled == text ? total : 0;
+}
+
+BookPatternLines FindBookPatterns(const std::string& text) {
+    const std::vector<Line> lines = LinesOf(text);
+    std::vector<size_t> candidates;
+    std::vector<HeadingParts> parts;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        HeadingParts p;
+        if (!TakeApart(lines[i].text, p)) continue;
+        candidates.push_back(i);
+        parts.push_back(p);
+    }
+    const std::vector<bool> packed = PackedOccurrences(lines, candidates, parts);
+    std::map<std::string, Shape> shapes;
+    for (size_t c = 0; c < candidates.size(); ++c) {
+        Shape& shape = shapes[parts[c].shape];
+        if (packed[c])
+            shape.packed.push_back(candidates[c]);
+        else
+            shape.spread.push_back({candidates[c], parts[c].number});
+    }
+    BookPatternLines marks;
+    bool numbersAlone = false;
+    for (const auto& [key, shape] : shapes) {
+        if (!CountsUp(shape.spread)) continue;
+        numbersAlone = numbersAlone || key == "N";
+        for (const Occurrence& o : shape.spread) marks[lines[o.line].start] = PatternLine::Heading;
+        // Its entries in the contents list stand above the headings they name.
+        for (size_t line : shape.packed)
+            if (line < shape.spread.front().line) marks[lines[line].start] = PatternLine::Text;
+    }
+    for (const auto& [key, shape] : shapes)
+        if (CountsUp(shape.spread) && key.find('+') == std::string::npos)
+            MarkNames(lines, shape, marks);
+    // A number alone where the book numbers no heading so: a year, a page.
+    if (!numbersAlone)
+        for (const Line& line : lines)
+            if (IsNumberAlone(line.text) && !marks.count(line.start))
+                marks[line.start] = PatternLine::Text;
+    return marks;
+}
+
+}  // namespace textlib

@@ -1,0 +1,95 @@
+#include "textlib/BookPatterns.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace textlib {
+namespace {
+
+// A chapter of prose long enough that no two headings stand close.
+std::string Prose(int paragraphs) {
+    std::string text;
+    for (int i = 0; i < paragraphs; ++i)
+        text += "The road went on over the hill, and the traveller went on with it\r\n"
+                "until the evening came down over the valley below him.\r\n\r\n";
+    return text;
+}
+
+// What the patterns say of each line that they name, by its text.
+std::map<std::string, PatternLine> Said(const std::string& text) {
+    std::map<std::string, PatternLine> said;
+    const BookPatternLines marks = FindBookPatterns(text);
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find("\r\n", at);
+        if (end == std::string::npos) end = text.size();
+        const auto mark = marks.find(at);
+        if (mark != marks.end()) said.emplace(text.substr(at, end - at), mark->second);
+        at = end + 2;
+    }
+    return said;
+}
+
+TEST(BookPatterns, AHeadingShapeThatCountsUpIsTheBooksWithTheNameBelowIt) {
+    std::string text = "Title\r\n\r\n";
+    const std::vector<std::string> names = {"Perdido", "Guiado", "Un di\xE1logo", "Adi\xF3s"};
+    for (size_t i = 0; i < names.size(); ++i)
+        text += "-" + std::string(i == 3 ? "IV" : std::string(i + 1, 'I')) + "-\r\n\r\n" +
+                names[i] + "\r\n\r\n" + Prose(3);
+    const auto said = Said(text);
+    for (const char* heading : {"-I-", "-II-", "-III-", "-IV-"}) {
+        ASSERT_TRUE(said.count(heading)) << heading;
+        EXPECT_EQ(said.at(heading), PatternLine::Heading) << heading;
+    }
+    for (const std::string& name : names) {
+        ASSERT_TRUE(said.count(name)) << name;
+        EXPECT_EQ(said.at(name), PatternLine::Name) << name;
+    }
+}
+
+// The contents list above the chapters names them packed together: its
+// lines are text, the chapters below headings; a year alone is text where
+// the book numbers no heading by a number alone; a verse line that opens
+// with "I" is no heading's number.
+TEST(BookPatterns, TheContentsListAYearAndAVerseLineAreNoHeadings) {
+    std::string text = "CONTENTS\r\n\r\n";
+    for (int i = 1; i <= 4; ++i) text += "Letter " + std::to_string(i) + "\r\n\r\n";
+    text += "\r\n\r\n";
+    for (int i = 1; i <= 4; ++i)
+        text += "Letter " + std::to_string(i) + "\r\n\r\n" + Prose(2) +
+                "And I, no other prayer.\r\n\r\n";
+    text += "1902\r\n";
+    const BookPatternLines marks = FindBookPatterns(text);
+    std::vector<PatternLine> letters;
+    for (size_t at = text.find("Letter "); at != std::string::npos;
+         at = text.find("Letter ", at + 1))
+        letters.push_back(marks.count(at) ? marks.at(at) : PatternLine::Name);
+    const std::vector<PatternLine> expected = {
+        PatternLine::Text,    PatternLine::Text,    PatternLine::Text,    PatternLine::Text,
+        PatternLine::Heading, PatternLine::Heading, PatternLine::Heading, PatternLine::Heading};
+    EXPECT_EQ(letters, expected);
+    const auto said = Said(text);
+    EXPECT_EQ(said.count("And I, no other prayer."), 0u);
+    ASSERT_TRUE(said.count("1902"));
+    EXPECT_EQ(said.at("1902"), PatternLine::Text);
+}
+
+// Numbers that do not count up (a page's number here and there, a list's
+// figures in any order) make no heading shape.
+TEST(BookPatterns, NumbersThatDoNotCountUpMakeNoShape) {
+    std::string text;
+    for (const char* n : {"7.", "3.", "12.", "5."}) text += std::string(n) + "\r\n\r\n" + Prose(3);
+    for (const auto& [line, kind] : Said(text)) EXPECT_NE(kind, PatternLine::Heading) << line;
+}
+
+TEST(BookPatterns, RomanNumeralsAreReadOnlyAsTheyAreSpelled) {
+    const std::map<std::string, int> cases = {
+        {"I", 1},    {"IV", 4}, {"IX", 9},   {"XIV", 14}, {"XLIX", 49}, {"LXXXIX", 89},
+        {"CXXVI", 126}, {"IIII", 0}, {"VX", 0}, {"IC", 0},   {"", 0},      {"ABC", 0}};
+    for (const auto& [numeral, value] : cases) EXPECT_EQ(RomanValue(numeral), value) << numeral;
+}
+
+}  // namespace
+}  // namespace textlib
