@@ -234,6 +234,12 @@ size_t WrapWidth(const std::vector<std::string_view>& lines) {
     return *at;
 }
 
+// The text's lines are wrapped prose of a printed page's width.
+bool IsWrappedProseWidth(size_t width) {
+    constexpr size_t NarrowestProse = 55, WidestProse = 100;
+    return width >= NarrowestProse && width <= WidestProse;
+}
+
 // A block of verse: four to sixty lines, none long, most of them opening
 // with a capital or ending where the next line's first word would still
 // have fit within the block's longest line. Prose wrapped at a width goes
@@ -241,16 +247,26 @@ size_t WrapWidth(const std::vector<std::string_view>& lines) {
 // the text's width (a header wrapped narrower than the book is prose too):
 // lines that open with capitals by chance but fill the width of a text of
 // wrapped prose are prose. A block longer than a stanza is a whole text's.
-bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, size_t width) {
+bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, size_t width,
+                  bool shortStanzas) {
     constexpr size_t FewestVerseLines = 4, MostVerseLines = 60, LongestVerseLine = 80;
     // A text wrapped no wider than this is no wrapped prose: its lines are
     // verse's own.
     constexpr size_t VerseWidth = 50;
-    if (b.count < FewestVerseLines || b.count > MostVerseLines) return false;
+    if (b.count < 2 || b.count > MostVerseLines) return false;
     size_t longest = 0;
     for (size_t i = 0; i < b.count; ++i)
         longest = std::max(longest, TrimmedLength(lines[b.first + i]));
     if (longest > LongestVerseLine) return false;
+    // A couplet or a tercet of a book of verse beside wrapped prose: every
+    // line far shorter than the prose, as no wrapped paragraph's first line
+    // is.
+    if (b.count < FewestVerseLines) {
+        bool capitals = true;
+        for (size_t i = 0; i < b.count; ++i)
+            capitals = capitals && OpensWithCapital(WithoutMargin(lines[b.first + i]));
+        return shortStanzas && capitals && IsWrappedProseWidth(width) && 5 * longest <= 3 * width;
+    }
     size_t early = 0, capitals = 0, filled = 0;
     for (size_t i = 0; i < b.count; ++i) {
         const std::string_view line = WithoutMargin(lines[b.first + i]);
@@ -265,6 +281,17 @@ bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, si
     // verse that does not ends its lines early.
     return (4 * capitals >= 3 * b.count && (2 * filled < b.count - 1 || width <= VerseWidth)) ||
            4 * early >= 3 * (b.count - 1);
+}
+
+// A book of verse holds many stanzas of four lines or more; its shorter
+// stanzas are verse too.
+bool HoldsManyStanzas(const std::vector<std::string_view>& lines, const std::vector<Block>& blocks,
+                      size_t width) {
+    constexpr size_t StanzasOfAVerseBook = 20;
+    size_t stanzas = 0;
+    for (const Block& b : blocks)
+        if (IsVerseBlock(lines, b, width, false) && ++stanzas >= StanzasOfAVerseBook) return true;
+    return false;
 }
 
 // A chapter's numeral or words alone between lines that stand alone too:
@@ -289,8 +316,10 @@ bool MarkVerseLines(std::string& text) {
         return static_cast<size_t>(line.data() - text.data());
     };
     const size_t width = WrapWidth(lines);
-    for (const Block& b : Blocks(lines)) {
-        if (!IsVerseBlock(lines, b, width)) continue;
+    const std::vector<Block> blocks = Blocks(lines);
+    const bool shortStanzas = HoldsManyStanzas(lines, blocks, width);
+    for (const Block& b : blocks) {
+        if (!IsVerseBlock(lines, b, width, shortStanzas)) continue;
         if (b.blanksBefore > 0) {
             marks.push_back({offset(lines[b.first - 1]), HeldMark});
         }
@@ -415,9 +444,19 @@ bool BlankLinesPartParagraphs(const std::string& text) {
     // The stanzas keep their lines whatever parts the paragraphs: the prose
     // around them decides.
     const size_t width = WrapWidth(lines);
+    const std::vector<Block> all = Blocks(lines);
+    const bool shortStanzas = HoldsManyStanzas(lines, all, width);
+    // A heading of the book's own shapes and the name under it (a poem's
+    // number and title) tell nothing of how the paragraphs are parted.
+    const textlib::BookPatternLines patterns = textlib::FindBookPatterns(text);
+    auto isHeading = [&](const Block& b) {
+        const auto at = patterns.find(static_cast<size_t>(lines[b.first].data() - text.data()));
+        return b.count == 1 && at != patterns.end() && at->second != textlib::PatternLine::Text;
+    };
     std::vector<Block> blocks;
-    for (const Block& b : Blocks(lines)) {
-        if (!IsVerseBlock(lines, b, width)) {
+    for (const Block& b : all) {
+        if (isHeading(b)) continue;
+        if (!IsVerseBlock(lines, b, width, shortStanzas)) {
             blocks.push_back(b);
             continue;
         }

@@ -1,10 +1,10 @@
-#include "textlib/BookPatterns.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
+
+#include "textlib/BookPatterns.h"
 
 namespace textlib {
 namespace {
@@ -13,8 +13,9 @@ namespace {
 std::string Prose(int paragraphs) {
     std::string text;
     for (int i = 0; i < paragraphs; ++i)
-        text += "The road went on over the hill, and the traveller went on with it\r\n"
-                "until the evening came down over the valley below him.\r\n\r\n";
+        text +=
+            "The road went on over the hill, and the traveller went on with it\r\n"
+            "until the evening came down over the valley below him.\r\n\r\n";
     return text;
 }
 
@@ -86,7 +87,7 @@ TEST(BookPatterns, NumbersThatDoNotCountUpMakeNoShape) {
 
 TEST(BookPatterns, RomanNumeralsAreReadOnlyAsTheyAreSpelled) {
     const std::map<std::string, int> cases = {
-        {"I", 1},    {"IV", 4}, {"IX", 9},   {"XIV", 14}, {"XLIX", 49}, {"LXXXIX", 89},
+        {"I", 1},       {"IV", 4},   {"IX", 9}, {"XIV", 14}, {"XLIX", 49}, {"LXXXIX", 89},
         {"CXXVI", 126}, {"IIII", 0}, {"VX", 0}, {"IC", 0},   {"", 0},      {"ABC", 0}};
     for (const auto& [numeral, value] : cases) EXPECT_EQ(RomanValue(numeral), value) << numeral;
 }
