@@ -1441,5 +1441,39 @@ TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs)
         }
     }
 }
+// "find verses" takes the stanzas whose lines fit its maximum length: with
+// the default, a poem of lines a little longer stays lines of paragraphs;
+// with the maximum raised past them, every stanza is a verse. A poem of
+// short lines is one either way.
+TEST_F(TxtConversionTest, FindVersesTakesTheStanzasItsMaximumLengthAllows) {
+    const std::vector<std::string> longer = {
+        "Where the slow river bends below the hill", "The evening gathers all the fields to rest,",
+        "And every bird that sang the morning still", "Goes home across the water to the west."};
+    const std::vector<std::string> shorter = {"The bells at noon", "Ring over town,",
+                                              "The doves fly up", "And settle down."};
+    auto poem = [](const std::vector<std::string>& stanza) {
+        std::string text = "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n";
+        for (int i = 0; i < 6; ++i) {
+            for (const std::string& line : stanza) text += line + "\r\n";
+            text += "\r\n";
+        }
+        return text;
+    };
+    core::Settings().FindVerses = 1;
+    const struct {
+        const std::vector<std::string>& stanza;
+        int16_t maxLength;
+        size_t verses;
+    } cases[] = {{longer, 35, 0}, {longer, 60, 6}, {shorter, 35, 6}, {shorter, 60, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stanza.front() + ", maximum " + std::to_string(c.maxLength));
+        core::Settings().MaxVerseLen = c.maxLength;
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(poem(c.stanza))));
+        EXPECT_EQ(Count(html, "<SPAN id=verse>"), c.verses);
+        // Taken as verse or not, every line stays a line.
+        for (const std::string& line : c.stanza) EXPECT_EQ(Count(html, line + "</DIV>"), 6u);
+    }
+}
+
 }  // namespace
 }  // namespace importers
