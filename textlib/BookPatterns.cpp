@@ -8,7 +8,7 @@
 
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
-#include "platform/winapi/CodePages.h"
+#include "platform/winapi/StringKit.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TextStructure.h"
 
@@ -70,7 +70,14 @@ struct HeadingParts {
     std::string shape;
     int number = 0;
     bool named = false;
+    // The heading word, and the number in words after it.
+    std::string word, ordinal;
 };
+
+// The number of a heading numbered in words, which says nothing of its
+// place in the series; a heading so numbered is a short line.
+constexpr int OrdinalNumber = -1;
+constexpr size_t OrdinalHeadingMax = 60;
 
 size_t SkipFrame(const std::string& t, size_t at) {
     while (at < t.size() && (IsFrameSign(static_cast<unsigned char>(t[at])) || t[at] == ' ')) ++at;
@@ -106,6 +113,17 @@ size_t HeadingWordEnd(const std::string& t, size_t at) {
     return end + 1;
 }
 
+// A number in words after the heading word ("pierwsza", "první",
+// "primero"): one word in lower case; where it ends, `at` when none is.
+size_t OrdinalEnd(const std::string& t, size_t at) {
+    if (at >= t.size() ||
+        (!IsLowerCaseLetter(static_cast<unsigned char>(t[at])) && t.compare(at, 2, "&#") != 0))
+        return at;
+    size_t end = at;
+    while (end < t.size() && IsWordByte(static_cast<unsigned char>(t[end]))) ++end;
+    return end;
+}
+
 bool TakeApart(const std::string& t, HeadingParts& parts) {
     if (t.empty() || t.size() > HeadingLineMax) return false;
     const size_t lead = SkipFrame(t, 0);
@@ -118,7 +136,12 @@ bool TakeApart(const std::string& t, HeadingParts& parts) {
         at = HeadingWordEnd(t, lead);
         if (at == lead) return false;
         word = core::LowerAnsi(t.substr(lead, at - lead - 1)) + " ";
+        parts.word = word;
         number = NumberAt(t, at, end, roman);
+        if (number == 0 && (end = OrdinalEnd(t, at)) > at && t.size() <= OrdinalHeadingMax) {
+            parts.ordinal = t.substr(at, end - at);
+            number = OrdinalNumber;
+        }
         if (number == 0) return false;
     }
     if (number > HighestHeadingNumber) return false;
@@ -128,7 +151,11 @@ bool TakeApart(const std::string& t, HeadingParts& parts) {
     // A number the words run on from ("I was", "And I, no other") is none
     // of a heading's: a sign parts a heading's number from its name.
     if (frame.empty() && after < t.size()) return false;
-    parts.shape = t.substr(0, lead) + word + (roman ? "R" : "N") + frame;
+    parts.shape = t.substr(0, lead) + word +
+                  (!parts.ordinal.empty() ? "W"
+                   : roman                ? "R"
+                                          : "N") +
+                  frame;
     std::erase(parts.shape, ' ');
     parts.number = number;
     parts.named = after < t.size();
@@ -157,11 +184,14 @@ std::vector<bool> PackedOccurrences(const std::vector<Line>& lines,
                                     const std::vector<HeadingParts>& parts) {
     std::vector<bool> packed(candidates.size(), false);
     for (size_t i = 0; i < candidates.size();) {
-        std::set<std::pair<std::string, int>> named = {{parts[i].shape, parts[i].number}};
+        auto key = [&](size_t c) {
+            return std::make_pair(parts[c].shape + parts[c].ordinal, parts[c].number);
+        };
+        std::set<std::pair<std::string, int>> named = {key(i)};
         size_t end = i + 1;
         while (end < candidates.size() &&
                TextLinesBetween(lines, candidates[end - 1], candidates[end]) <= PackedGap &&
-               named.insert({parts[end].shape, parts[end].number}).second)
+               named.insert(key(end)).second)
             ++end;
         if (end - i >= FewestHeadings)
             for (size_t k = i; k < end; ++k) packed[k] = true;
@@ -204,7 +234,39 @@ bool NameBelow(const std::vector<Line>& lines, size_t i, size_t& name) {
 struct Shape {
     std::vector<Occurrence> spread;
     std::vector<size_t> packed;
+    // The numbers in words of a shape numbered so, in order.
+    std::vector<std::string> ordinals;
+    std::string word;
 };
+
+// A heading word with a number in words after it, as the book's shape: it
+// recurs, each time with another number, and never opens a line of the
+// book's text ("Księga pierwsza", "Księga druga").
+bool NumberedInWords(const Shape& shape, const std::map<std::string, size_t>& openings) {
+    if (shape.ordinals.size() < FewestHeadings) return false;
+    std::set<std::string> distinct(shape.ordinals.begin(), shape.ordinals.end());
+    const auto opens = openings.find(shape.word);
+    return distinct.size() == shape.ordinals.size() &&
+           (opens == openings.end() || opens->second == 0);
+}
+
+// How often each word opens a line that no heading shape takes apart.
+std::map<std::string, size_t> LineOpenings(const std::vector<Line>& lines,
+                                           const std::vector<size_t>& candidates) {
+    std::map<std::string, size_t> openings;
+    size_t c = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (c < candidates.size() && candidates[c] == i) {
+            ++c;
+            continue;
+        }
+        const std::string& t = lines[i].text;
+        const size_t space = t.find(' ');
+        if (space != std::string::npos && space > 0)
+            ++openings[core::LowerAnsi(t.substr(0, space)) + " "];
+    }
+    return openings;
+}
 
 void MarkNames(const std::vector<Line>& lines, const Shape& shape, BookPatternLines& marks) {
     std::vector<size_t> names;
@@ -252,19 +314,37 @@ BookPatternLines FindBookPatterns(const std::string& text) {
         candidates.push_back(i);
         parts.push_back(p);
     }
-    const std::vector<bool> packed = PackedOccurrences(lines, candidates, parts);
+    // A heading numbered in words tells nothing of a contents list: a short
+    // line of two words ("Be still.") takes that shape by chance.
+    std::vector<size_t> numbered;
+    std::vector<HeadingParts> numberedParts;
+    for (size_t c = 0; c < candidates.size(); ++c) {
+        if (!parts[c].ordinal.empty()) continue;
+        numbered.push_back(candidates[c]);
+        numberedParts.push_back(parts[c]);
+    }
+    const std::vector<bool> packedNumbered = PackedOccurrences(lines, numbered, numberedParts);
+    std::vector<bool> packed(candidates.size(), false);
+    for (size_t c = 0, n = 0; c < candidates.size(); ++c)
+        if (parts[c].ordinal.empty()) packed[c] = packedNumbered[n++];
     std::map<std::string, Shape> shapes;
     for (size_t c = 0; c < candidates.size(); ++c) {
         Shape& shape = shapes[parts[c].shape];
+        shape.word = parts[c].word;
         if (packed[c])
             shape.packed.push_back(candidates[c]);
         else
             shape.spread.push_back({candidates[c], parts[c].number});
+        if (!packed[c] && !parts[c].ordinal.empty()) shape.ordinals.push_back(parts[c].ordinal);
     }
+    const std::map<std::string, size_t> openings = LineOpenings(lines, candidates);
+    auto isTheBooks = [&](const Shape& shape) {
+        return shape.ordinals.empty() ? CountsUp(shape.spread) : NumberedInWords(shape, openings);
+    };
     BookPatternLines marks;
     bool numbersAlone = false;
     for (const auto& [key, shape] : shapes) {
-        if (!CountsUp(shape.spread)) continue;
+        if (!isTheBooks(shape)) continue;
         numbersAlone = numbersAlone || key == "N";
         for (const Occurrence& o : shape.spread) marks[lines[o.line].start] = PatternLine::Heading;
         // Its entries in the contents list stand above the headings they name.
@@ -272,8 +352,7 @@ BookPatternLines FindBookPatterns(const std::string& text) {
             if (line < shape.spread.front().line) marks[lines[line].start] = PatternLine::Text;
     }
     for (const auto& [key, shape] : shapes)
-        if (CountsUp(shape.spread) && key.find('+') == std::string::npos)
-            MarkNames(lines, shape, marks);
+        if (isTheBooks(shape) && key.find('+') == std::string::npos) MarkNames(lines, shape, marks);
     // A number alone where the book numbers no heading so: a year, a page.
     if (!numbersAlone)
         for (const Line& line : lines)

@@ -17,6 +17,7 @@
 #include "importers/TxtConversion.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -1473,6 +1474,65 @@ TEST_F(TxtConversionTest, FindVersesTakesTheStanzasItsMaximumLengthAllows) {
         // Taken as verse or not, every line stays a line.
         for (const std::string& line : c.stanza) EXPECT_EQ(Count(html, line + "</DIV>"), 6u);
     }
+}
+
+// A text of the tests' data folder, as it is.
+std::string DataText(const char* name) {
+    return core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name));
+}
+
+// Books whose headings the title rules alone do not know, each in UTF-8: a
+// Polish epic's books numbered in words with their names below, a Polish
+// novel's "Rozdział I" and a Czech novel's "Kapitola první". Each heading
+// of the book's shape is a title and an entry of the contents; the name
+// below one is its subtitle.
+TEST_F(TxtConversionTest, HeadingsOfTheBooksOwnShapeAreTitlesOfItsContents) {
+    const std::string e = "&#281;", l = "&#322;", r = "&#345;", t = "&#237;", a = "&#225;";
+    const struct {
+        const char* file;
+        std::vector<std::string> titles, subtitles;
+    } cases[] = {
+        {"PolishEpic.txt",
+         {"Ksi" + e + "ga pierwsza", "Ksi" + e + "ga druga", "Ksi" + e + "ga trzecia",
+          "Ksi" + e + "ga czwarta", "Epilog"},
+         {"Gospodarstwo", "Zamek", "Umizgi", "Dyplomatyka i " + l + "owy"}},
+        {"PolishNovel.txt",
+         {"Rozdzia" + l + " I", "Rozdzia" + l + " II", "Rozdzia" + l + " III",
+          "Rozdzia" + l + " IV", "Rozdzia" + l + " V"},
+         {}},
+        {"CzechNovel.txt",
+         {"Kapitola prvn" + t, "Kapitola druh" + a, "Kapitola t" + r + "et" + t,
+          "Kapitola &#269;tvrt" + a, "Kapitola p" + a + "t" + a},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(DataText(c.file))));
+        EXPECT_EQ(TitlesOf(html), c.titles);
+        EXPECT_EQ(ContentsOf(html), c.titles);
+        for (const std::string& name : c.subtitles)
+            EXPECT_EQ(Count(html, "<SPAN id=subtitle><DIV align=center><B><FONT color=#007373>" +
+                                      name + "</FONT>"),
+                      1u)
+                << name;
+    }
+}
+
+// The epic's verse paragraphs open with an indented line and stand with no
+// blank line between them: every line of them stays a line of its own.
+TEST_F(TxtConversionTest, VerseParagraphsOpenedByAnIndentKeepTheirLines) {
+    const std::string text = DataText("PolishEpic.txt");
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    const std::string book = textlib::CodePageTextToUtf8(html, 1251);
+    size_t lines = 0, kept = 0;
+    for (const std::string& line : LinesOf(text)) {
+        const std::string t = core::TrimBlanks(line);
+        if (t.size() < 30) continue;
+        ++lines;
+        kept += book.find(t + "</DIV>") != std::string::npos;
+    }
+    EXPECT_GT(lines, 100u);
+    EXPECT_EQ(kept, lines);
 }
 
 }  // namespace

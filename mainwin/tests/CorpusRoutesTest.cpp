@@ -1101,6 +1101,13 @@ const Expected ExpectedFigures[] = {
     {"cp1251", "sestry", 99.0, 0, 0},
     {"koi8r", "sestry", 99.0, 0, 0},
     {"cp866", "sestry", 99.0, 0, 0},
+    // A book of one paragraph a line printed from its text: a paragraph
+    // whose last printed line runs to the margin goes on into the next on
+    // the page, as nothing parts them there.
+    {"pdf", "igrok", 99.0, 0, 2, 6.0},
+    {"pdf", "dikanka", 99.0, 0, 2, 3.0},
+    {"pdf", "kto", 99.0, 0, 2, 5.5},
+    {"pdf", "sestry", 99.0, 0, 0, 2.0},
     {"txt", "dictionary", 99.0, 0, 0},
     {"txt", "indented", 99.0, 0, 0},
     {"txt", "quotations", 99.0, 0, 0},
@@ -1141,8 +1148,16 @@ INSTANTIATE_TEST_SUITE_P(Verse, CorpusRoutes,
 // An English novel of letters in UTF-8 with a byte-order mark and CR LF line
 // ends, and in a Western code page.
 INSTANTIATE_TEST_SUITE_P(Letters, CorpusRoutes,
-                         ::testing::Combine(::testing::Values("txt", "cp1252"),
+                         ::testing::Combine(::testing::Values("txt", "cp1252", "doc", "pdf"),
                                             ::testing::Values("frankenstein")),
+                         CaseName);
+// The Russian books printed from their text. (The office suite's documents
+// of a text come in through the plain-text engine as the text does: the
+// novels above meet them.)
+INSTANTIATE_TEST_SUITE_P(RussianDocuments, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("pdf"),
+                                            ::testing::Values("kapitan", "igrok", "dikanka",
+                                                              "kazaki", "kto", "sestry")),
                          CaseName);
 // Western books of kinds the others lack, in their own page and in the
 // others, and through the office suite's documents of their text.
@@ -1610,6 +1625,7 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     EXPECT_EQ(f.chaptersFound, f.chapters);
     EXPECT_LE(f.glue.Percent(), 1.0);
     EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    ExpectShapesHeld(f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
@@ -1639,6 +1655,7 @@ TEST_P(CorpusReformat, AReformattedDocumentKeepsItsParagraphs) {
     EXPECT_GE(f.Kept(), 99.0);
     EXPECT_EQ(f.chaptersFound, f.chapters);
     EXPECT_LE(f.glue.Percent(), 1.0);
+    ExpectShapesHeld(f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,

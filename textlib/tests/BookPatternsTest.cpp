@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/winapi/StringKit.h"
 #include "textlib/BookPatterns.h"
 
 namespace textlib {
@@ -83,6 +84,33 @@ TEST(BookPatterns, NumbersThatDoNotCountUpMakeNoShape) {
     std::string text;
     for (const char* n : {"7.", "3.", "12.", "5."}) text += std::string(n) + "\r\n\r\n" + Prose(3);
     for (const auto& [line, kind] : Said(text)) EXPECT_NE(kind, PatternLine::Heading) << line;
+}
+
+// A heading word with its number in words ("Księga pierwsza", the letter
+// the code page lacks as a reference) is the book's shape when it recurs
+// with another number each time and opens no line of the text; a word that
+// opens sentences too ("Then") is none however often it stands so.
+TEST(BookPatterns, AHeadingNumberedInWordsIsTheBooksWhenItsWordOpensNoText) {
+    const std::vector<std::string> books = {
+        "Ksi&#281;ga pierwsza. Gospodarstwo", "Ksi&#281;ga druga. Zamek",
+        "Ksi&#281;ga trzecia. Umizgi", "Ksi&#281;ga czwarta. Dyplomatyka i &#322;owy"};
+    std::string text;
+    for (const std::string& book : books) text += book + "\r\n\r\n" + Prose(3);
+    for (const char* line : {"Then came", "Then went", "Then slept"})
+        text += std::string(line) + "\r\n\r\n" + Prose(2) +
+                "Then he rose and went on his way again.\r\n\r\n";
+    const auto said = Said(text);
+    for (const std::string& book : books) {
+        ASSERT_TRUE(said.count(book)) << book;
+        EXPECT_EQ(said.at(book), PatternLine::Heading) << book;
+    }
+    for (const char* line : {"Then came", "Then went", "Then slept"})
+        EXPECT_EQ(said.count(line), 0u) << line;
+    // The same words twice are no count of parts.
+    std::string twice = text;
+    winapi::ReplaceAll(twice, "druga", "pierwsza");
+    winapi::ReplaceAll(twice, "czwarta", "trzecia");
+    EXPECT_EQ(Said(twice).count(books[0]), 0u);
 }
 
 TEST(BookPatterns, RomanNumeralsAreReadOnlyAsTheyAreSpelled) {
