@@ -250,7 +250,9 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     std::string t = Squeezed(TestForm(h, line));
     if (textlib::IsNotAuthorLine(t) || textlib::IsSectionHeadingLine(t) || InParagraph(h, t))
         return "";
-    textlib::NormalizeAuthorInitials(t);
+    // An author's initials get their dots; a title keeps its words as they
+    // stand ("Line two answers it." ends in no initial).
+    if (author) textlib::NormalizeAuthorInitials(t);
     return t;
 }
 

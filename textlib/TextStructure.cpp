@@ -765,8 +765,12 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             counter = 1;
             continue;
         }
-        // A note's number heads no block of titles either, nor is its text one.
+        // A note's number heads no block of titles either, nor is its text
+        // one, nor a line the book's patterns say is its text.
         if (IsNoteTextAt(lineStart)) return fail();
+        if (const auto pattern = g.Patterns.find(lineStart);
+            pattern != g.Patterns.end() && pattern->second == PatternLine::Text)
+            return fail();
         if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in, lineStart))
             return fail();
 

@@ -1535,5 +1535,33 @@ TEST_F(TxtConversionTest, VerseParagraphsOpenedByAnIndentKeepTheirLines) {
     EXPECT_EQ(kept, lines);
 }
 
+// The year a play closes with, alone on its last line, is no title nor an
+// entry of the contents, in a play of acts as in a file of four lines; the
+// four lines name no author or title of a word moved about.
+TEST_F(TxtConversionTest, APlaysClosingYearIsNoTitle) {
+    std::string play = "ANTON PAVLOV\r\n\r\nTHE ORCHARD\r\n\r\n\r\n";
+    for (const char* act : {"ACT I", "ACT II", "ACT III"}) {
+        play += std::string(act) + "\r\n\r\n";
+        for (int i = 0; i < 6; ++i)
+            play +=
+                "OLGA. The orchard is white again, and nobody walks in it now that father "
+                "is gone.\r\n\r\nIRINA. We shall go to the town when the snow melts.\r\n\r\n";
+        play += "CURTAIN\r\n\r\n";
+    }
+    const std::string four =
+        "Line one of the play is a speech.\r\nLine two answers it.\r\nLine three asks a "
+        "question?\r\n1902\r\n";
+    for (const std::string& text : {play + "1902\r\n", four}) {
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        for (const std::string& title : TitlesOf(html)) EXPECT_NE(title, "1902");
+        for (const std::string& entry : ContentsOf(html)) EXPECT_NE(entry, "1902");
+        EXPECT_NE(html.find("1902"), std::string::npos);
+        const textlib::HtmlTextState& head = textlib::HtmlText();
+        for (const std::string& named : {head.CurrentAuthor, head.CurrentTitle})
+            EXPECT_EQ(named.find("it. Line"), std::string::npos) << named;
+        if (text == four) EXPECT_EQ(head.CurrentTitle, "Line two answers it.");
+    }
+}
+
 }  // namespace
 }  // namespace importers
