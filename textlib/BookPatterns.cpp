@@ -25,7 +25,7 @@ constexpr size_t HeadingWordMax = 15;
 constexpr size_t FewestHeadings = 3;
 // A contents list names its headings with no more than this many lines of
 // text between two of them; the chapters they name hold more.
-constexpr size_t PackedGap = 2;
+constexpr size_t PackedGap = 1;
 // No book numbers its headings past this; a page's number runs on.
 constexpr int HighestHeadingNumber = 200;
 

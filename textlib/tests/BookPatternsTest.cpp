@@ -58,7 +58,8 @@ TEST(BookPatterns, AHeadingShapeThatCountsUpIsTheBooksWithTheNameBelowIt) {
 TEST(BookPatterns, TheContentsListAYearAndAVerseLineAreNoHeadings) {
     std::string text = "CONTENTS\r\n\r\n";
     for (int i = 1; i <= 4; ++i) text += "Letter " + std::to_string(i) + "\r\n\r\n";
-    text += "\r\n\r\n";
+    // The book's title over its first chapter, right below the list.
+    text += "\r\n\r\nTHE BOOK\r\n\r\n(Trade Mark)\r\n\r\n";
     for (int i = 1; i <= 4; ++i)
         text += "Letter " + std::to_string(i) + "\r\n\r\n" + Prose(2) +
                 "And I, no other prayer.\r\n\r\n";
@@ -76,6 +77,22 @@ TEST(BookPatterns, TheContentsListAYearAndAVerseLineAreNoHeadings) {
     EXPECT_EQ(said.count("And I, no other prayer."), 0u);
     ASSERT_TRUE(said.count("1902"));
     EXPECT_EQ(said.at("1902"), PatternLine::Text);
+}
+
+// A contents list of the chapters' names and pages, the book's title below
+// it, then the first chapter: the chapter is the first heading of its shape.
+TEST(BookPatterns, TheFirstChapterBelowTheContentsListAndTheTitleIsAHeading) {
+    std::string text = "CONTENTS\r\n\r\n";
+    for (const char* entry : {"I. THE ROAD    11", "II. THE HILL    40", "III. THE TOWN    77"})
+        text += std::string(entry) + "\r\n\r\n";
+    text += "\r\n\r\nTHE LITTLE COLONEL'S HERO\r\n\r\n(Trade Mark)\r\n\r\n\r\n";
+    for (const char* chapter : {"CHAPTER I.", "CHAPTER II.", "CHAPTER III."})
+        text += std::string(chapter) + "\r\n\r\n" + Prose(3);
+    const auto said = Said(text);
+    for (const char* chapter : {"CHAPTER I.", "CHAPTER II.", "CHAPTER III."}) {
+        ASSERT_TRUE(said.count(chapter)) << chapter;
+        EXPECT_EQ(said.at(chapter), PatternLine::Heading) << chapter;
+    }
 }
 
 // Numbers that do not count up (a page's number here and there, a list's
