@@ -281,6 +281,65 @@ void MarkNames(const std::vector<Line>& lines, const Shape& shape, BookPatternLi
     for (size_t name : names) marks.emplace(lines[name].start, PatternLine::Name);
 }
 
+// A line in underscores and nothing else, as a letter's or a journal's head
+// stands ("_Letter, Mina Murray to Lucy Westenra._").
+bool IsUnderscoredLine(const std::string& t) {
+    constexpr size_t ShortestHead = 8;
+    if (t.size() < ShortestHead || t.size() > HeadingLineMax || t[0] != '_') return false;
+    const size_t close = t.back() == '.' ? t.size() - 2 : t.size() - 1;
+    return t[close] == '_' && std::count(t.begin(), t.end(), '_') == 2;
+}
+
+// A line of a letter's frame, short: its greeting, its closing words, its
+// signature.
+bool IsFrameLine(const std::string& t) {
+    constexpr size_t LongestFrameLine = 40;
+    return !t.empty() && t.size() <= LongestFrameLine;
+}
+
+// The next line with text at or after `i`; lines.size() when none is.
+size_t NextText(const std::vector<Line>& lines, size_t i) {
+    while (i < lines.size() && lines[i].text.empty()) ++i;
+    return i;
+}
+
+// The book's letters and journal days under heads in underscores: each
+// head is a heading of one kind (the subtitle under its chapter), and the
+// greeting below it and the closing words and signature at the letter's end
+// are lines of its text.
+void MarkLetters(const std::vector<Line>& lines, BookPatternLines& marks) {
+    std::vector<size_t> heads;
+    std::set<std::string> distinct;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (IsUnderscoredLine(lines[i].text)) {
+            heads.push_back(i);
+            distinct.insert(lines[i].text);
+        }
+    // The same head each time (an addressee over every letter) tells
+    // nothing of the book's own way.
+    if (heads.size() < FewestHeadings || distinct.size() < 2) return;
+    auto endsALetter = [&](size_t i) {
+        const auto mark = marks.find(lines[i].start);
+        return IsUnderscoredLine(lines[i].text) || IsAsteriskRow(lines[i].text) ||
+               (mark != marks.end() && mark->second == PatternLine::Heading);
+    };
+    for (size_t h = 0; h < heads.size(); ++h) {
+        marks.emplace(lines[heads[h]].start, PatternLine::Name);
+        const size_t greeting = NextText(lines, heads[h] + 1);
+        if (greeting < lines.size() && IsFrameLine(lines[greeting].text) && !endsALetter(greeting))
+            marks.emplace(lines[greeting].start, PatternLine::Text);
+        size_t end = greeting + 1;
+        while (end < lines.size() && !endsALetter(end)) ++end;
+        // The letter's last two lines, when short: its closing and its name.
+        for (size_t k = end, taken = 0; k > greeting + 1 && taken < 2; --k) {
+            if (lines[k - 1].text.empty()) continue;
+            if (!IsFrameLine(lines[k - 1].text)) break;
+            marks.emplace(lines[k - 1].start, PatternLine::Text);
+            ++taken;
+        }
+    }
+}
+
 }  // namespace
 
 int RomanValue(const std::string& text) {
@@ -353,6 +412,7 @@ BookPatternLines FindBookPatterns(const std::string& text) {
     }
     for (const auto& [key, shape] : shapes)
         if (isTheBooks(shape) && key.find('+') == std::string::npos) MarkNames(lines, shape, marks);
+    MarkLetters(lines, marks);
     // A number alone where the book numbers no heading so: a year, a page.
     if (!numbersAlone)
         for (const Line& line : lines)

@@ -1563,5 +1563,45 @@ TEST_F(TxtConversionTest, APlaysClosingYearIsNoTitle) {
     }
 }
 
+// The headings of a book's kind in a book of diaries and letters: its
+// chapters are titles, every head of a letter or a journal in underscores
+// one kind of heading under them, and no signature under a letter is one.
+TEST_F(TxtConversionTest, ADiaryAndLettersHeadsItsLettersAlikeAndSignsThemInItsText) {
+    const std::string html =
+        core::ReadWholeFile(ConvertTxtToHtml0(Request(DataText("DiaryLetters.txt"))));
+    EXPECT_EQ(TitlesOf(html), std::vector<std::string>({"CHAPTER I", "CHAPTER II", "CHAPTER III"}));
+    // A head as a title or a subtitle, in italics as the underscores ask.
+    auto kinds = [&](const std::string& head) {
+        size_t titles = 0, subtitles = 0, plain = 0;
+        for (size_t at = html.find(head); at != std::string::npos; at = html.find(head, at + 1)) {
+            const size_t span = html.rfind("<SPAN id=", at), div = html.rfind("<DIV", at);
+            const bool heading = span != std::string::npos && html.find("</SPAN>", span) > at;
+            if (!heading)
+                ++plain;
+            else
+                ++(html.compare(span, 14, "<SPAN id=title") == 0 ? titles : subtitles);
+            (void)div;
+        }
+        return std::vector<size_t>{titles, subtitles, plain};
+    };
+    size_t titled = 0, subtitled = 0;
+    for (const char* head :
+         {"Letter, Mina Murray to Lucy Westenra", "Letter, Lucy Westenra to Mina Murray",
+          "Letter, Arthur Holmwood to Quincey Morris", "Mina Murray's Journal"}) {
+        SCOPED_TRACE(head);
+        const std::vector<size_t> k = kinds(head);
+        EXPECT_EQ(k[2], 0u);
+        titled += k[0];
+        subtitled += k[1];
+    }
+    EXPECT_TRUE(titled == 0 || subtitled == 0)
+        << titled << " titles, " << subtitled << " subtitles";
+    EXPECT_EQ(titled + subtitled, 9u);
+    for (const char* name : {"MINA.", "LUCY.", "ARTHUR."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(kinds(name)[0] + kinds(name)[1], 0u);
+    }
+}
+
 }  // namespace
 }  // namespace importers
