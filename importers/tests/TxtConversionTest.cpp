@@ -1603,5 +1603,27 @@ TEST_F(TxtConversionTest, ADiaryAndLettersHeadsItsLettersAlikeAndSignsThemInItsT
     }
 }
 
+// A book of short pieces whose titles come in as subtitles, close behind
+// each other, and one title after them (its notes): with "make TOC" the
+// contents lists every piece and the notes, in the book's order.
+TEST_F(TxtConversionTest, TheContentsListsAShortPiecesTitlesBesideItsFewTitles) {
+    const std::vector<std::string> pieces = {"THE STRANGER", "THE OLD WOMAN'S DESPAIR",
+                                             "THE ARTIST'S CONFITEOR", "A JESTER",
+                                             "THE DOUBLE ROOM"};
+    std::string text = "Charles Bernard\r\n\r\nLittle Poems in Prose\r\n\r\n\r\n";
+    for (const std::string& piece : pieces)
+        text += piece +
+                "\r\n\r\nWhom do you love best, enigmatic man, tell me, your father, "
+                "your mother,\r\nyour sister or your brother? I have neither father nor "
+                "mother.\r\n\r\n";
+    text +=
+        "NOTES\r\n\r\nThe pieces were first printed in the papers of the day, one by "
+        "one.\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    std::vector<std::string> expected = pieces;
+    expected.push_back("NOTES");
+    EXPECT_EQ(ContentsOf(html), expected);
+}
+
 }  // namespace
 }  // namespace importers
