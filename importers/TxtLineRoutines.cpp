@@ -427,8 +427,9 @@ bool TakeLabelledHead(HeadSearch& h) {
 
 void ReadUnmarkedText(HeadSearch& h) {
     const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
-    // Labelled fields say which is which: no order check.
-    if (!h.Marked && !fromHtml && TakeLabelledHead(h)) return;
+    // Labelled fields say which is which: no order check. They name the
+    // book over a page's title element, which names the page.
+    if (TakeLabelledHead(h)) return;
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;

@@ -1607,7 +1607,12 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     // The next book in a program started afresh.
     TearDown();
     SetUp();
-    const std::string input = HeadInput(route, name);
+    // "htmtext": the page re-formatted completely, through the text engine.
+    if (route == "htmtext") {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+    const std::string input = HeadInput(route == "htmtext" ? "htm" : route, name);
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
     const std::string html0 = OpenAndKeep(input, "heads_" + route + "_" + name + ".html0");
     ASSERT_FALSE(text.empty() || html0.empty()) << ::testing::PrintToString(messages);
@@ -1628,6 +1633,11 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     ExpectShapesHeld(f);
 }
 
+// The corpus pages re-formatted completely.
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusHeads,
+                         ::testing::Combine(::testing::Values("htmtext"),
+                                            ::testing::Values("colonel_subtitle", "katrine")),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
                          ::testing::Combine(::testing::Values("htm", "rtf", "doc", "pdf"),
                                             ::testing::Values("kto", "colonel_subtitle",
