@@ -1633,6 +1633,12 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     ExpectShapesHeld(f);
 }
 
+// A collection printed from its text: the publisher's labelled lines name
+// it, as its short lines go through the printed page's verse test.
+INSTANTIATE_TEST_SUITE_P(Printed, CorpusHeads,
+                         ::testing::Combine(::testing::Values("pdf"),
+                                            ::testing::Values("dickinson")),
+                         CaseName);
 // The corpus pages re-formatted completely.
 INSTANTIATE_TEST_SUITE_P(Pages, CorpusHeads,
                          ::testing::Combine(::testing::Values("htmtext"),
