@@ -11,6 +11,7 @@
 #include "platform/winapi/StringKit.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TextStructure.h"
+#include "textlib/TitleHeuristics.h"
 
 namespace textlib {
 namespace {
@@ -340,6 +341,33 @@ void MarkLetters(const std::vector<Line>& lines, BookPatternLines& marks) {
     }
 }
 
+bool HoldsHeadings(const BookPatternLines& marks) {
+    return std::any_of(marks.begin(), marks.end(),
+                       [](const auto& mark) { return mark.second == PatternLine::Heading; });
+}
+
+// A book whose only headings are the dates over its letters or its days
+// ("Апреля 8.", "May 3rd."): every date alone on its line heads one, what
+// stands around it.
+void MarkDates(const std::vector<Line>& lines, BookPatternLines& marks) {
+    constexpr size_t LongestDate = 40;
+    std::vector<size_t> dates;
+    // The line above a date ends what stands before it, or is short (a
+    // signature, an epigraph's author); a wrapped sentence's last line
+    // stands below a line that runs on.
+    auto standsApart = [&](size_t i) {
+        if (i == 0 || lines[i - 1].text.empty() || lines[i - 1].text.size() <= NameLineMax)
+            return true;
+        const char last = lines[i - 1].text.back();
+        return last == '.' || last == '!' || last == '?';
+    };
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.size() <= LongestDate && standsApart(i) && IsDateLine(lines[i].text))
+            dates.push_back(i);
+    if (dates.size() < FewestHeadings) return;
+    for (size_t i : dates) marks.emplace(lines[i].start, PatternLine::Heading);
+}
+
 }  // namespace
 
 int RomanValue(const std::string& text) {
@@ -412,6 +440,7 @@ BookPatternLines FindBookPatterns(const std::string& text) {
     }
     for (const auto& [key, shape] : shapes)
         if (isTheBooks(shape) && key.find('+') == std::string::npos) MarkNames(lines, shape, marks);
+    if (!HoldsHeadings(marks)) MarkDates(lines, marks);
     MarkLetters(lines, marks);
     // A number alone where the book numbers no heading so: a year, a page.
     if (!numbersAlone)

@@ -1059,6 +1059,14 @@ HeadedBook EnglishLetters(const std::string& novel) {
     return b;
 }
 
+// The same letters with no blank line anywhere: a date stands right below
+// the signature of the letter before it.
+HeadedBook WithoutBlankLines(HeadedBook book) {
+    while (book.text.find("\r\n\r\n") != std::string::npos)
+        core::ReplaceAll(book.text, "\r\n\r\n", "\r\n");
+    return book;
+}
+
 // Novels in letters keep their letters' headings: every date or number
 // heading a letter is a title and the contents lists it; an addressee's or
 // a place's line is the same kind of line in every letter, and no writer's
@@ -1073,6 +1081,10 @@ TEST_F(TxtConversionTest, LettersKeepTheirHeadingsAndTheirSignaturesAreNoHeading
     } books[] = {
         {"a Russian novel in letters",
          RussianLetters(russian),
+         {"Макар Девушкин.", "Варвара Доброселова.", "Варварой Доброселовой."},
+         {}},
+        {"a Russian novel in letters without blank lines",
+         WithoutBlankLines(RussianLetters(russian)),
          {"Макар Девушкин.", "Варвара Доброселова.", "Варварой Доброселовой."},
          {}},
         {"an English novel in letters",
