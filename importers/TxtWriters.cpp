@@ -288,9 +288,11 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     // the name under it its subtitle.
     if (const auto pattern = std::exchange(textlib::TxtImport().PatternHeading, std::nullopt)) {
         const int64_t p = static_cast<int64_t>(in.Position()) + 1;
+        const std::string whole = std::exchange(textlib::TxtImport().PatternHeadingText, "");
+        const std::string& heading = whole.empty() ? text : whole;
         if (*pattern == textlib::PatternLine::Name)
-            return WriteHeading(text, true, noLeadingBreak, p);
-        return WriteHeading(AnchorTitle(text), false, noLeadingBreak, p);
+            return WriteHeading(heading, true, noLeadingBreak, p);
+        return WriteHeading(AnchorTitle(heading), false, noLeadingBreak, p);
     }
     // A single capital letter alone between blank lines heads a dictionary's
     // part, as a roman numeral heads a chapter.

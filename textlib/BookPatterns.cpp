@@ -269,6 +269,24 @@ std::map<std::string, size_t> LineOpenings(const std::vector<Line>& lines,
     return openings;
 }
 
+// A heading that names its matter after its number ("Capítulo 5. Que trata
+// de ...") and ran past the line: its rest stands on the next line, short,
+// with a blank line after it.
+void MarkWrappedRests(const std::vector<Line>& lines, const Shape& shape, BookPatternLines& marks) {
+    constexpr size_t WrappedHeading = 40;
+    for (const Occurrence& o : shape.spread) {
+        const size_t next = o.line + 1;
+        if (lines[o.line].text.size() < WrappedHeading || next >= lines.size() ||
+            lines[next].text.empty() || lines[next].text.size() > NameLineMax ||
+            (next + 1 < lines.size() && !lines[next + 1].text.empty()) ||
+            marks.count(lines[next].start))
+            continue;
+        const char last = lines[o.line].text.back();
+        if (last == '.' || last == '!' || last == '?') continue;
+        marks.emplace(lines[next].start, PatternLine::Wrapped);
+    }
+}
+
 void MarkNames(const std::vector<Line>& lines, const Shape& shape, BookPatternLines& marks) {
     std::vector<size_t> names;
     for (const Occurrence& o : shape.spread) {
@@ -439,7 +457,12 @@ BookPatternLines FindBookPatterns(const std::string& text) {
             if (line < shape.spread.front().line) marks[lines[line].start] = PatternLine::Text;
     }
     for (const auto& [key, shape] : shapes)
-        if (isTheBooks(shape) && key.find('+') == std::string::npos) MarkNames(lines, shape, marks);
+        if (!isTheBooks(shape))
+            continue;
+        else if (key.find('+') == std::string::npos)
+            MarkNames(lines, shape, marks);
+        else
+            MarkWrappedRests(lines, shape, marks);
     if (!HoldsHeadings(marks)) MarkDates(lines, marks);
     MarkLetters(lines, marks);
     // A number alone where the book numbers no heading so: a year, a page.

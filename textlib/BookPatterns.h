@@ -21,6 +21,8 @@ enum class PatternLine {
     // An entry of the book's printed contents list, or a number alone that
     // no heading shape of the book holds (a year, a page's number): text.
     Text,
+    // The rest of such a heading, wrapped onto the line below it.
+    Wrapped,
 };
 
 // What the book's patterns say of the lines of `text`, by where each line

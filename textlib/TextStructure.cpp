@@ -590,11 +590,22 @@ bool TakePatternLine(TxtInputFile& in, TxtImportWriter& out, const std::string& 
     TxtImportState& g = TxtImport();
     const PatternLine kind = at.second;
     if (kind == PatternLine::Text) return false;
-    g.PatternHeading = kind;
-    g.SubtitleCandidate = kind == PatternLine::Name;
+    // A heading's rest alone (its heading was read elsewhere) is its name.
+    g.PatternHeading = kind == PatternLine::Wrapped ? PatternLine::Name : kind;
+    g.SubtitleCandidate = g.PatternHeading == PatternLine::Name;
     g.LastHeadingStart = at.first;
-    const std::string written =
-        g.MarkedText ? core::TrimBlanks(line) : core::TrimBlanks(TestForm(line));
+    std::string written = g.MarkedText ? core::TrimBlanks(line) : core::TrimBlanks(TestForm(line));
+    // The rest of a wrapped heading goes with it.
+    const size_t back = in.Position();
+    std::string next;
+    if (kind == PatternLine::Heading && in.ReadLine(next)) {
+        const auto rest = g.Patterns.find(in.LastLineStart());
+        if (rest != g.Patterns.end() && rest->second == PatternLine::Wrapped)
+            written += " " + core::TrimBlanks(g.MarkedText ? next : TestForm(next));
+        else
+            in.Seek(back);
+    }
+    g.PatternHeadingText = written;
     if (pendingText.empty())
         out.WriteTxtTitle(in, written, false, false, g.SubtitleCandidate, false);
     g.TitleJustWritten = true;
@@ -612,6 +623,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
     // the line was handed on from elsewhere.
     const size_t lineStart = in.LastLineIs(line) ? in.LastLineStart() : std::string::npos;
     g.PatternHeading.reset();
+    g.PatternHeadingText.clear();
     const size_t patternStart =
         lineStart != std::string::npos ? lineStart : LineStartBefore(in, line);
     // A year or a page's number alone heads nothing, and numbers no note.

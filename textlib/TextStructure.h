@@ -128,6 +128,9 @@ struct TxtImportState {
     // The kind the book's patterns gave the heading told last, for the
     // writer that writes it next.
     std::optional<PatternLine> PatternHeading = std::nullopt;
+    // That heading's words with their rest from the line below, when it
+    // wrapped: the writer writes them in place of the line it is handed.
+    std::string PatternHeadingText = {};
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();

@@ -1637,5 +1637,37 @@ TEST_F(TxtConversionTest, TheContentsListsAShortPiecesTitlesBesideItsFewTitles) 
     EXPECT_EQ(ContentsOf(html), expected);
 }
 
+// A Spanish novel in its own Western page whose chapters open "Capítulo N."
+// and their matter, some wrapped onto a second line: every chapter is a
+// title of the contents, its wrapped words with it, none a paragraph.
+TEST_F(TxtConversionTest, ChaptersOpeningWithTheirNumberAndMatterAreTitles) {
+    const std::vector<std::string> heads = {
+        "Cap\xEDtulo 1. Que trata de la condici\xF3n y ejercicio del famoso",
+        "Cap\xEDtulo 2. Que trata de la primera salida",
+        "Cap\xEDtulo 3. Donde se cuenta la graciosa manera que tuvo don",
+        "Cap\xEDtulo 4. De lo que le sucedi\xF3 a nuestro caballero"};
+    const std::vector<std::string> wrapped = {"hidalgo de la Mancha", "", "Quijote en armarse", ""};
+    std::string text = "Miguel de Cervantes\r\n\r\nEl hidalgo\r\n\r\n\r\n";
+    for (size_t i = 0; i < heads.size(); ++i) {
+        text += heads[i] + "\r\n" + (wrapped[i].empty() ? "" : wrapped[i] + "\r\n") + "\r\n";
+        for (int p = 0; p < 5; ++p)
+            text +=
+                "En un lugar de la Mancha, de cuyo nombre no quiero acordarme, no ha\r\n"
+                "mucho tiempo que viv\xEDa un hidalgo de los de lanza en astillero.\r\n\r\n";
+    }
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    const std::vector<std::string> titles = TitlesOf(html);
+    ASSERT_EQ(titles.size(), heads.size()) << ::testing::PrintToString(titles);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_EQ(titles[i].rfind("Cap&#237;tulo " + std::to_string(i + 1) + ". Que", 0) == 0 ||
+                      titles[i].rfind("Cap&#237;tulo " + std::to_string(i + 1) + ". D", 0) == 0,
+                  true)
+            << titles[i];
+        if (!wrapped[i].empty())
+            EXPECT_EQ(html.find("&nbsp;" + wrapped[i] + "</DIV>"), std::string::npos) << wrapped[i];
+    }
+    EXPECT_EQ(ContentsOf(html).size(), heads.size());
+}
+
 }  // namespace
 }  // namespace importers
