@@ -4,10 +4,12 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
+#include "platform/winapi/CodePages.h"
 #include "platform/winapi/StringKit.h"
 #include "textlib/TextPrimitives.h"
 #include "textlib/TextStructure.h"
@@ -471,6 +473,44 @@ BookPatternLines FindBookPatterns(const std::string& text) {
             if (IsNumberAlone(line.text) && !marks.count(line.start))
                 marks[line.start] = PatternLine::Text;
     return marks;
+}
+
+}  // namespace textlib
+
+namespace textlib {
+
+std::string PatternKey(const std::string& paragraph) {
+    const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
+    std::string key;
+    for (const char c : paragraph) {
+        const auto b = static_cast<unsigned char>(c);
+        if (IsDigit(b) || IsLetter(b)) key += static_cast<char>(lower[b]);
+    }
+    return key;
+}
+
+std::unordered_map<std::string, PatternLine> FindParagraphPatterns(
+    const std::vector<std::string>& paragraphs) {
+    // Each paragraph a line with a blank line after it, as a text of
+    // paragraphs parted by blank lines stands.
+    std::string text;
+    std::vector<size_t> starts;
+    for (const std::string& p : paragraphs) {
+        starts.push_back(text.size());
+        text += core::TrimBlanks(p) + "\r\n\r\n";
+    }
+    const BookPatternLines marks = FindBookPatterns(text);
+    std::unordered_map<std::string, PatternLine> kinds;
+    std::unordered_set<std::string> twice;
+    for (size_t i = 0; i < paragraphs.size(); ++i) {
+        const auto mark = marks.find(starts[i]);
+        const std::string key = PatternKey(paragraphs[i]);
+        if (mark == marks.end() || key.empty()) continue;
+        const auto [known, added] = kinds.emplace(key, mark->second);
+        if (!added && known->second != mark->second) twice.insert(key);
+    }
+    for (const std::string& key : twice) kinds.erase(key);
+    return kinds;
 }
 
 }  // namespace textlib

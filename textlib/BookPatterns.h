@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace textlib {
 
@@ -30,6 +31,17 @@ enum class PatternLine {
 using BookPatternLines = std::unordered_map<size_t, PatternLine>;
 
 BookPatternLines FindBookPatterns(const std::string& text);
+
+// A paragraph's words as the patterns of a book of paragraphs know them:
+// its letters and digits, in lower case.
+std::string PatternKey(const std::string& paragraph);
+
+// What the book's patterns say of a book of paragraphs (a document's, one
+// text each, in order), by their PatternKey; a key the patterns give two
+// kinds (a contents list's entry and its chapter) is absent, as is one
+// they say nothing of.
+std::unordered_map<std::string, PatternLine> FindParagraphPatterns(
+    const std::vector<std::string>& paragraphs);
 
 // The value of a roman numeral in capitals (I to CCCXCIX), 0 when `text` is
 // none.
