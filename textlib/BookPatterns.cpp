@@ -68,7 +68,7 @@ bool IsFrameSign(unsigned char c) {
 }
 
 // A heading line taken apart: the signs and the word before its number,
-// the number, and the signs after it; `rest` tells whether words follow.
+// the number, and the signs after it; `named` tells whether words follow.
 struct HeadingParts {
     std::string shape;
     int number = 0;
@@ -329,13 +329,23 @@ size_t NextText(const std::vector<Line>& lines, size_t i) {
 // greeting below it and the closing words and signature at the letter's end
 // are lines of its text.
 void MarkLetters(const std::vector<Line>& lines, BookPatternLines& marks) {
-    std::vector<size_t> heads;
-    std::set<std::string> distinct;
+    // The heads of one kind open with one word ("_Letter, ...", "_Mina
+    // Murray's Journal._"); a line in italics here and there (a notice, a
+    // quotation, initials) is none.
+    std::map<std::string, std::vector<size_t>> kinds;
     for (size_t i = 0; i < lines.size(); ++i)
         if (IsUnderscoredLine(lines[i].text)) {
-            heads.push_back(i);
-            distinct.insert(lines[i].text);
+            const std::string& t = lines[i].text;
+            kinds[core::LowerAnsi(t.substr(1, t.find_first_of(" ,._", 1) - 1))].push_back(i);
         }
+    std::vector<size_t> heads;
+    std::set<std::string> distinct;
+    for (const auto& [word, at] : kinds) {
+        if (at.size() < FewestHeadings) continue;
+        heads.insert(heads.end(), at.begin(), at.end());
+        for (size_t i : at) distinct.insert(lines[i].text);
+    }
+    std::sort(heads.begin(), heads.end());
     // The same head each time (an addressee over every letter) tells
     // nothing of the book's own way.
     if (heads.size() < FewestHeadings || distinct.size() < 2) return;

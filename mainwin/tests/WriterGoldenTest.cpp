@@ -158,9 +158,11 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // again when the capitals lines right under a title on its title
         // page, its dedication and its publisher's list, the play's
         // "CHARACTERS", became subtitles and the printer's town under his
-        // name a line of the text.)
-        {"colonel.htm", "81739decf64a2cb1", "b91b2a965913d0b6", "a76dd3dcfb8ce9b9",
-         "1d89f1549fc8ae8b"},
+        // name a line of the text; all four changed when each chapter's name
+        // under its "CHAPTER I." became its subtitle, as on the text road,
+        // by the page's own heading shape.)
+        {"colonel.htm", "76ad33a791abc829", "cabe848cf1fd110f", "6c8ab7bd72596043",
+         "39325f5f09f4e296"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);
