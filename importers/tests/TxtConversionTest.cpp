@@ -1395,6 +1395,24 @@ TEST_F(TxtConversionTest, VerseKeepsItsLinesAndWrappedProseStillJoins) {
     EXPECT_EQ(Count(found, "<SPAN id=verse>"), shortLines.stanzas);
 }
 
+// A letter in verse of ninety-three lines with no blank line inside it, in
+// a novel in verse: every line of it stays a line, as a stanza's do.
+TEST_F(TxtConversionTest, ALongRunOfVerseWithoutBlankLinesKeepsItsLines) {
+    if (!std::filesystem::exists(FC_CORPUS_DIR "/ruslan.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const std::vector<std::string> verse = VerseLines(45);
+    ASSERT_GE(verse.size(), 93u);
+    VerseNovel novel = MakeVerseNovel(verse);
+    std::string letter;
+    for (size_t i = 0; i < 93; ++i) letter += verse[verse.size() - 1 - i] + "\r\n";
+    novel.text += core::AnsiText("ПИСЬМО ТАТЬЯНЫ") + "\r\n\r\n" + letter + "\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(novel.text)));
+    size_t kept = 0;
+    for (size_t i = 0; i < 93; ++i)
+        kept += html.find(BookForm(verse[verse.size() - 1 - i]) + "</DIV>") != std::string::npos;
+    EXPECT_EQ(kept, 93u);
+}
+
 // The long lines of a book that come in as whole paragraphs of its own.
 std::vector<std::string> WholeParagraphs(const std::string& html, const std::string& utf8) {
     std::vector<std::string> kept;
