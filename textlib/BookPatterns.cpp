@@ -162,13 +162,18 @@ bool TakeApart(const std::string& t, HeadingParts& parts) {
     std::erase(parts.shape, ' ');
     parts.number = number;
     parts.named = after < t.size();
-    if (parts.named) parts.shape += "+";
+    // After a heading word the name may stand or not ("BOOK I. INSCRIPTIONS",
+    // "BOOK II."): one shape. A number alone and one with a name are two
+    // (a poem's "I." and its book's "I. LIFE.").
+    if (parts.named && word.empty()) parts.shape += "+";
     return true;
 }
 
 struct Occurrence {
     size_t line;
     int number;
+    // Words follow its number.
+    bool named = false;
 };
 
 // The lines of text between two lines, blank lines not counted.
@@ -277,6 +282,7 @@ std::map<std::string, size_t> LineOpenings(const std::vector<Line>& lines,
 void MarkWrappedRests(const std::vector<Line>& lines, const Shape& shape, BookPatternLines& marks) {
     constexpr size_t WrappedHeading = 40;
     for (const Occurrence& o : shape.spread) {
+        if (!o.named) continue;
         const size_t next = o.line + 1;
         if (lines[o.line].text.size() < WrappedHeading || next >= lines.size() ||
             lines[next].text.empty() || lines[next].text.size() > NameLineMax ||
@@ -291,14 +297,17 @@ void MarkWrappedRests(const std::vector<Line>& lines, const Shape& shape, BookPa
 
 void MarkNames(const std::vector<Line>& lines, const Shape& shape, BookPatternLines& marks) {
     std::vector<size_t> names;
+    size_t bare = 0;
     for (const Occurrence& o : shape.spread) {
+        if (o.named) continue;
+        ++bare;
         size_t name = 0;
         if (NameBelow(lines, o.line, name) && !marks.count(lines[name].start))
             names.push_back(name);
     }
     // A name under most of them is the book's way; a short line under a few
     // is their text's first line.
-    if (2 * names.size() < shape.spread.size()) return;
+    if (2 * names.size() < bare || names.empty()) return;
     for (size_t name : names) marks.emplace(lines[name].start, PatternLine::Name);
 }
 
@@ -451,7 +460,7 @@ BookPatternLines FindBookPatterns(const std::string& text) {
         if (packed[c])
             shape.packed.push_back(candidates[c]);
         else
-            shape.spread.push_back({candidates[c], parts[c].number});
+            shape.spread.push_back({candidates[c], parts[c].number, parts[c].named});
         if (!packed[c] && !parts[c].ordinal.empty()) shape.ordinals.push_back(parts[c].ordinal);
     }
     const std::map<std::string, size_t> openings = LineOpenings(lines, candidates);
@@ -468,13 +477,11 @@ BookPatternLines FindBookPatterns(const std::string& text) {
         for (size_t line : shape.packed)
             if (line < shape.spread.front().line) marks[lines[line].start] = PatternLine::Text;
     }
-    for (const auto& [key, shape] : shapes)
-        if (!isTheBooks(shape))
-            continue;
-        else if (key.find('+') == std::string::npos)
-            MarkNames(lines, shape, marks);
-        else
-            MarkWrappedRests(lines, shape, marks);
+    for (const auto& entry : shapes) {
+        if (!isTheBooks(entry.second)) continue;
+        MarkNames(lines, entry.second, marks);
+        MarkWrappedRests(lines, entry.second, marks);
+    }
     if (!HoldsHeadings(marks)) MarkDates(lines, marks);
     MarkLetters(lines, marks);
     // A number alone where the book numbers no heading so: a year, a page.

@@ -95,6 +95,21 @@ TEST(BookPatterns, TheFirstChapterBelowTheContentsListAndTheTitleIsAHeading) {
     }
 }
 
+// After a heading word a number with a name and one without are one shape:
+// every BOOK line is a heading alike.
+TEST(BookPatterns, AHeadingWordsNumberWithOrWithoutItsNameIsOneShape) {
+    std::string text;
+    for (const char* book : {"BOOK I. INSCRIPTIONS", "BOOK II.", "BOOK III.",
+                             "BOOK IV. CHILDREN OF ADAM", "BOOK V. CALAMUS"})
+        text += std::string(book) + "\r\n\r\n" + Prose(3);
+    const auto said = Said(text);
+    for (const char* book : {"BOOK I. INSCRIPTIONS", "BOOK II.", "BOOK III.",
+                             "BOOK IV. CHILDREN OF ADAM", "BOOK V. CALAMUS"}) {
+        ASSERT_TRUE(said.count(book)) << book;
+        EXPECT_EQ(said.at(book), PatternLine::Heading) << book;
+    }
+}
+
 // Numbers that do not count up (a page's number here and there, a list's
 // figures in any order) make no heading shape.
 TEST(BookPatterns, NumbersThatDoNotCountUpMakeNoShape) {
