@@ -148,9 +148,38 @@ bool IsBlockStructured(const std::string& text) {
     return false;
 }
 
-// Block markup becomes line ends; the source's own line ends become blanks.
+// The line ends of a preformatted block are its own lines (a publisher's
+// header in <pre>: its "Title:" and "Author:" lines stand apart): each
+// becomes a break.
+void KeepPreformattedLines(std::string& text) {
+    const std::string br = "<BR>";
+    std::string out;
+    size_t copied = 0;
+    for (size_t open = core::FindNoCaseAscii(text, "<pre"); open != std::string::npos;
+         open = core::FindNoCaseAscii(text, "<pre", open + 1)) {
+        const size_t from = text.find('>', open);
+        const size_t close = core::FindNoCaseAscii(text, "</pre>", open);
+        if (from == std::string::npos || close == std::string::npos || from > close) break;
+        out.append(text, copied, from + 1 - copied);
+        for (size_t at = from + 1; at < close;) {
+            const size_t end = std::min(text.find(CrLf, at), close);
+            out.append(text, at, end - at);
+            if (end < close) out += br;
+            at = end + CrLf.size();
+        }
+        copied = close;
+        open = close;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+}
+
+// Block markup becomes line ends; the source's own line ends become blanks,
+// but for a preformatted block's.
 void RestoreLineEnds(std::string& text) {
     core::ShowStatusBusy(Msg(MsgId::RestoringLineEnds));
+    KeepPreformattedLines(text);
     core::ReplaceAll(text, CrLf, " ");
     ReplacePattern(text, "<HTML", "<HTML[^>]*>", "");
     ReplacePattern(text, "</HTML", "</HTML[^>]*>", "");

@@ -367,7 +367,9 @@ void Search(const std::string& text, AuthorTitleSearch& search) {
         const std::string plain = WordElementPlainText(walk.Element);
         // The book's head stands above its first part (a chapter, an act, a
         // cast list): no line of the text below is its author or title.
-        if (textlib::OpensAPartOfTheText(plain)) return;
+        if (textlib::OpensAPartOfTheText(plain) ||
+            PatternOfParagraph(plain) == textlib::PatternLine::Heading)
+            return;
         const bool inside = InsideSentence(text, walk.After(), plain, textBefore);
         textBefore = HasText(plain);
         if (!inside && TakeFromElement(walk.Element, walk.Position, search) == -1) return;

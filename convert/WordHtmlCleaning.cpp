@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <vector>
 
 #include "bookdoc/OwnBookHost.h"
@@ -411,6 +412,53 @@ void AddBlockLine(BlockLines& lines, const std::string& name, std::string_view c
     lines.text += CrLf;
 }
 
+// A text whose every line the processor followed by an empty one: each
+// run of empty lines between two lines of text is then odd, one for the
+// line's own end and two for each blank line of the text. True when all
+// but a few are.
+bool EveryLineDoubled(const std::vector<std::string_view>& lines) {
+    size_t gaps = 0, odd = 0, run = 0;
+    bool text = false;
+    for (std::string_view line : lines) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos) {
+            ++run;
+            continue;
+        }
+        if (text) {
+            ++gaps;
+            odd += run % 2;
+        }
+        text = true;
+        run = 0;
+    }
+    return gaps >= FewestPreformattedBookLines && 20 * odd >= 19 * gaps;
+}
+
+// The text with the empty line after each of its lines taken out again.
+std::string UndoubledLines(const std::string& text) {
+    std::vector<std::string_view> lines;
+    for (size_t at = 0; at <= text.size();) {
+        const size_t end = std::min(text.find(CrLf, at), text.size());
+        lines.push_back(std::string_view(text).substr(at, end - at));
+        at = end + CrLf.size();
+    }
+    if (!EveryLineDoubled(lines)) return text;
+    std::string out;
+    out.reserve(text.size());
+    size_t run = 0;
+    for (std::string_view line : lines) {
+        if (line.find_first_not_of(" \t") == std::string_view::npos) {
+            // Every second empty line was the text's own blank line.
+            if (++run % 2 == 0) out += CrLf;
+            continue;
+        }
+        run = 0;
+        out.append(line);
+        out += CrLf;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string PreformattedBookText(const std::string& html) {
@@ -430,7 +478,7 @@ std::string PreformattedBookText(const std::string& html) {
     }
     if (lines.preformatted < FewestPreformattedBookLines || lines.other * 10 > lines.preformatted)
         return "";
-    return lines.text;
+    return UndoubledLines(lines.text);
 }
 
 void RestoreTextAmpersands(std::string& text) {

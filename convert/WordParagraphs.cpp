@@ -1,6 +1,7 @@
 #include "convert/WordParagraphs.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "convert/WordWorkText.h"
 #include "core/GlobalDefinitions.h"
@@ -205,8 +206,26 @@ bool SignsALetter(const Formatting& f) {
     return plain.back() == '.' && !above.empty() && OpensAfterALetter(f.call.Following);
 }
 
+// What the document's own patterns make of the element: a heading of a
+// shape it repeats is a title, the name under one its subtitle, a line
+// they call text (a contents list's entry, a year alone) a paragraph.
+std::optional<Outcome> JudgeByPattern(const Formatting& f) {
+    const auto kind = PatternOfParagraph(PlainWords(f.text));
+    if (!kind) return std::nullopt;
+    switch (*kind) {
+        case textlib::PatternLine::Heading:
+            return Outcome::Title;
+        case textlib::PatternLine::Text:
+            if (f.call.ForcedTitle) return std::nullopt;
+            return Outcome::Paragraph;
+        default:
+            return Outcome::Subtitle;
+    }
+}
+
 // Step 8: what the kind and the words make of the element.
 Outcome JudgeByKind(Formatting& f) {
+    if (const auto outcome = JudgeByPattern(f)) return *outcome;
     if (!f.call.ForcedTitle && IsNoteNumber(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Paragraph && SignsALetter(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Title) {

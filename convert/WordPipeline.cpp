@@ -1,6 +1,7 @@
 #include "convert/WordPipeline.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertMessages.h"
@@ -382,6 +383,24 @@ void PrepareLitLinks(std::string& html) {
     WordPipelineEditing()->ConvertLinkedIdsToAnchors(html, "a", false, true);
 }
 
+// The plain words of the document's paragraphs and headings, in order.
+std::vector<std::string> DocumentParagraphs(const std::string& html) {
+    std::vector<std::string> paragraphs;
+    for (size_t lt = html.find('<'); lt != std::string::npos; lt = html.find('<', lt + 1)) {
+        const bool heading = html.compare(lt, 3, "<h>") == 0;
+        if (!heading && html.compare(lt, 3, "<p>") != 0 && html.compare(lt, 3, "<p ") != 0)
+            continue;
+        const size_t gt = html.find('>', lt);
+        const size_t end = html.find(heading ? "</h>" : "</p>", gt);
+        if (gt == std::string::npos || end == std::string::npos) break;
+        std::string content = html.substr(gt + 1, end - gt - 1);
+        std::replace(content.begin(), content.end(), LineBreakMark, ' ');
+        paragraphs.push_back(WordElementPlainText(content));
+        lt = end;
+    }
+    return paragraphs;
+}
+
 void PrepareProcessorHtml(std::string& html, bool lit) {
     if (lit) PrepareLitLinks(html);
     core::ReplaceAll(html, "&shy;", "");
@@ -389,6 +408,9 @@ void PrepareProcessorHtml(std::string& html, bool lit) {
     core::ReplaceAll(html, "<v:imagedata src", "<img src");
     textlib::JoinSpacedChapterWord(html);
     CleanWordHtmlMarkup(html);
+    // The document's own heading shapes, read before its head is.
+    WordPipeline().Patterns = lit ? decltype(WordPipeline().Patterns){}
+                                  : textlib::FindParagraphPatterns(DocumentParagraphs(html));
     if (!lit) DetectWordBookAuthorAndTitle(html);
 }
 

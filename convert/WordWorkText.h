@@ -6,8 +6,12 @@
 // pipeline's own markup. The characters 139 and 155 stand for a literal "<"
 // and ">" of book text.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include "textlib/BookPatterns.h"
 
 namespace convert {
 
@@ -57,7 +61,13 @@ struct WordPipelineState {
     bool LitSource = false;
     // The element formatted last was a subtitle or a blank heading.
     bool AfterSubtitle = false;
+    // What the document's own patterns say of its paragraphs, by their
+    // words (textlib::PatternKey).
+    std::unordered_map<std::string, textlib::PatternLine> Patterns;
 };
+
+// The kind the document's patterns give a paragraph's plain words, if any.
+std::optional<textlib::PatternLine> PatternOfParagraph(const std::string& plain);
 
 WordPipelineState& WordPipeline();
 void ResetWordPipeline();

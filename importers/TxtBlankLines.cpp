@@ -1,6 +1,7 @@
 #include "importers/TxtBlankLines.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -175,12 +176,25 @@ bool IsShortLine(std::string_view line) {
     return line.find_last_not_of(" \t") + 1 - first < HeadingWidth;
 }
 
+// A reference to a capital of the Latin letters beyond the Western page
+// ("&#346;", "&#321;"): in their block capitals and small letters take
+// turns, the capital first but for the letters with a caron or stroke
+// that open their pair on an odd number.
+bool IsCapitalReference(int code) {
+    constexpr int LatinExtendedFirst = 0x100, LatinExtendedLast = 0x17F;
+    if (code < LatinExtendedFirst || code > LatinExtendedLast) return false;
+    const bool oddFirst = (code >= 0x139 && code <= 0x148) || (code >= 0x179 && code <= 0x17E);
+    return (code % 2 == 1) == oddFirst;
+}
+
 // The line opens with a capital, a quote or a dash before it perhaps.
 bool OpensWithCapital(std::string_view line) {
     size_t at = 0;
     while (at < line.size() &&
            std::string_view("\"-\x93\x96\x97\xAB ").find(line[at]) != std::string_view::npos)
         ++at;
+    if (at < line.size() && line.compare(at, 2, "&#") == 0)
+        return IsCapitalReference(std::atoi(std::string(line.substr(at + 2, 6)).c_str()));
     return at < line.size() && textlib::IsUpperCaseLetter(static_cast<unsigned char>(line[at]));
 }
 
@@ -217,9 +231,26 @@ size_t TrimmedLength(std::string_view line) {
     return last == std::string_view::npos ? 0 : last + 1;
 }
 
+// The letters of a text as a reader sees them: a reference to a letter the
+// code page lacks ("&#281;") is one.
+size_t ShownLength(std::string_view text) {
+    size_t length = text.size();
+    for (size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        const size_t semi = text.find(';', at);
+        if (semi == std::string_view::npos || semi - at > 8) continue;
+        length -= semi - at;
+    }
+    return length;
+}
+
+size_t ShownTrimmedLength(std::string_view line) {
+    const std::string_view t = WithoutMargin(line);
+    return ShownLength(t.substr(0, TrimmedLength(line)));
+}
+
 size_t FirstWordLength(std::string_view line) {
     const std::string_view t = WithoutMargin(line);
-    return std::min(t.find(' '), t.size());
+    return ShownLength(t.substr(0, std::min(t.find(' '), t.size())));
 }
 
 // The width the text's lines are wrapped at: the length that only one line
@@ -227,11 +258,27 @@ size_t FirstWordLength(std::string_view line) {
 size_t WrapWidth(const std::vector<std::string_view>& lines) {
     std::vector<size_t> lengths;
     for (std::string_view line : lines)
-        if (const size_t n = TrimmedLength(line); n > 0) lengths.push_back(n);
+        if (const size_t n = ShownTrimmedLength(line); n > 0) lengths.push_back(n);
     if (lengths.empty()) return 0;
     const auto at = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() * 19 / 20);
     std::nth_element(lengths.begin(), at, lengths.end());
     return *at;
+}
+
+// The text's lines are wrapped prose of a printed page's width.
+bool IsWrappedProseWidth(size_t width) {
+    constexpr size_t NarrowestProse = 55, WidestProse = 100;
+    return width >= NarrowestProse && width <= WidestProse;
+}
+
+// Nine lines in ten of the block open with a capital: the verse of a poem
+// that parts its verse paragraphs by an indented first line, not by blank
+// lines, however long it runs (a wrapped paragraph goes on in lower case).
+bool AllButFewOpenWithCapitals(const std::vector<std::string_view>& lines, const Block& b) {
+    size_t capitals = 0;
+    for (size_t i = 0; i < b.count; ++i)
+        capitals += OpensWithCapital(WithoutMargin(lines[b.first + i]));
+    return 10 * capitals >= 9 * b.count;
 }
 
 // A block of verse: four to sixty lines, none long, most of them opening
@@ -241,23 +288,34 @@ size_t WrapWidth(const std::vector<std::string_view>& lines) {
 // the text's width (a header wrapped narrower than the book is prose too):
 // lines that open with capitals by chance but fill the width of a text of
 // wrapped prose are prose. A block longer than a stanza is a whole text's.
-bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, size_t width) {
+bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, size_t width,
+                  bool shortStanzas) {
     constexpr size_t FewestVerseLines = 4, MostVerseLines = 60, LongestVerseLine = 80;
     // A text wrapped no wider than this is no wrapped prose: its lines are
     // verse's own.
     constexpr size_t VerseWidth = 50;
-    if (b.count < FewestVerseLines || b.count > MostVerseLines) return false;
+    if (b.count < 2 || (b.count > MostVerseLines && !AllButFewOpenWithCapitals(lines, b)))
+        return false;
     size_t longest = 0;
     for (size_t i = 0; i < b.count; ++i)
-        longest = std::max(longest, TrimmedLength(lines[b.first + i]));
+        longest = std::max(longest, ShownTrimmedLength(lines[b.first + i]));
     if (longest > LongestVerseLine) return false;
+    // A couplet or a tercet of a book of verse beside wrapped prose: every
+    // line far shorter than the prose, as no wrapped paragraph's first line
+    // is.
+    if (b.count < FewestVerseLines) {
+        bool capitals = true;
+        for (size_t i = 0; i < b.count; ++i)
+            capitals = capitals && OpensWithCapital(WithoutMargin(lines[b.first + i]));
+        return shortStanzas && capitals && IsWrappedProseWidth(width) && 5 * longest <= 3 * width;
+    }
     size_t early = 0, capitals = 0, filled = 0;
     for (size_t i = 0; i < b.count; ++i) {
         const std::string_view line = WithoutMargin(lines[b.first + i]);
         if (OpensWithCapital(line)) ++capitals;
         if (i + 1 == b.count) continue;
         const size_t withNextWord =
-            TrimmedLength(line) + 1 + FirstWordLength(lines[b.first + i + 1]);
+            ShownTrimmedLength(line) + 1 + FirstWordLength(lines[b.first + i + 1]);
         if (withNextWord <= longest) ++early;
         if (withNextWord > width) ++filled;
     }
@@ -265,6 +323,17 @@ bool IsVerseBlock(const std::vector<std::string_view>& lines, const Block& b, si
     // verse that does not ends its lines early.
     return (4 * capitals >= 3 * b.count && (2 * filled < b.count - 1 || width <= VerseWidth)) ||
            4 * early >= 3 * (b.count - 1);
+}
+
+// A book of verse holds many stanzas of four lines or more; its shorter
+// stanzas are verse too.
+bool HoldsManyStanzas(const std::vector<std::string_view>& lines, const std::vector<Block>& blocks,
+                      size_t width) {
+    constexpr size_t StanzasOfAVerseBook = 20;
+    size_t stanzas = 0;
+    for (const Block& b : blocks)
+        if (IsVerseBlock(lines, b, width, false) && ++stanzas >= StanzasOfAVerseBook) return true;
+    return false;
 }
 
 // A chapter's numeral or words alone between lines that stand alone too:
@@ -289,8 +358,10 @@ bool MarkVerseLines(std::string& text) {
         return static_cast<size_t>(line.data() - text.data());
     };
     const size_t width = WrapWidth(lines);
-    for (const Block& b : Blocks(lines)) {
-        if (!IsVerseBlock(lines, b, width)) continue;
+    const std::vector<Block> blocks = Blocks(lines);
+    const bool shortStanzas = HoldsManyStanzas(lines, blocks, width);
+    for (const Block& b : blocks) {
+        if (!IsVerseBlock(lines, b, width, shortStanzas)) continue;
         if (b.blanksBefore > 0) {
             marks.push_back({offset(lines[b.first - 1]), HeldMark});
         }
@@ -311,14 +382,14 @@ bool MarkPrintedVerseLines(std::string& text) {
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<size_t> lengths;
     for (std::string_view line : lines)
-        if (const size_t n = TrimmedLength(line); n > 0) lengths.push_back(n);
+        if (const size_t n = ShownTrimmedLength(line); n > 0) lengths.push_back(n);
     if (lengths.size() < FewestVerseLines) return false;
     // The printed page's width: the length that one line in a hundred passes.
     const auto at = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() * 99 / 100);
     std::nth_element(lengths.begin(), at, lengths.end());
     const size_t shortLine = *at * 3 / 5;
     auto isShort = [&](size_t i) {
-        const size_t n = TrimmedLength(lines[i]);
+        const size_t n = ShownTrimmedLength(lines[i]);
         return n > 0 && n <= shortLine;
     };
     std::vector<Insertion> marks;
@@ -357,7 +428,7 @@ void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
     const std::vector<std::string_view> lines = SplitLines(text);
     std::vector<size_t> lengths;
     for (std::string_view line : lines)
-        if (const size_t n = TrimmedLength(line); n > 0) lengths.push_back(n);
+        if (const size_t n = ShownTrimmedLength(line); n > 0) lengths.push_back(n);
     if (lengths.empty()) return;
     const auto middle = lengths.begin() + static_cast<std::ptrdiff_t>(lengths.size() / 2);
     std::nth_element(lengths.begin(), middle, lengths.end());
@@ -376,7 +447,7 @@ void IndentOneLineParagraphs(std::string& text, const std::string& indent) {
         size_t end = i;
         bool holdsLong = false;
         for (; end < lines.size() && inRun(end); ++end)
-            holdsLong = holdsLong || TrimmedLength(lines[end]) >= longLine;
+            holdsLong = holdsLong || ShownTrimmedLength(lines[end]) >= longLine;
         for (; i < end; ++i)
             if (holdsLong || IsNumberLine(lines[i]) || (i > 0 && IsNumberLine(lines[i - 1])))
                 starts.push_back({static_cast<size_t>(lines[i].data() - text.data()), indent});
@@ -415,9 +486,19 @@ bool BlankLinesPartParagraphs(const std::string& text) {
     // The stanzas keep their lines whatever parts the paragraphs: the prose
     // around them decides.
     const size_t width = WrapWidth(lines);
+    const std::vector<Block> all = Blocks(lines);
+    const bool shortStanzas = HoldsManyStanzas(lines, all, width);
+    // A heading of the book's own shapes and the name under it (a poem's
+    // number and title) tell nothing of how the paragraphs are parted.
+    const textlib::BookPatternLines patterns = textlib::FindBookPatterns(text);
+    auto isHeading = [&](const Block& b) {
+        const auto at = patterns.find(static_cast<size_t>(lines[b.first].data() - text.data()));
+        return b.count == 1 && at != patterns.end() && at->second != textlib::PatternLine::Text;
+    };
     std::vector<Block> blocks;
-    for (const Block& b : Blocks(lines)) {
-        if (!IsVerseBlock(lines, b, width)) {
+    for (const Block& b : all) {
+        if (isHeading(b)) continue;
+        if (!IsVerseBlock(lines, b, width, shortStanzas)) {
             blocks.push_back(b);
             continue;
         }

@@ -189,7 +189,13 @@ void FindBookParts(const std::string& text) {
     const OwnText list = FindContentsList(text, own);
     g.ContentsListStart = list.start;
     g.ContentsListEnd = list.end;
-    PlainTextImport().FirstPartHeading = FindFirstPartHeading(text, own, list);
+    g.Patterns = textlib::FindBookPatterns(text);
+    // The first heading of the book's own shapes opens a part of it too.
+    size_t first = FindFirstPartHeading(text, own, list);
+    for (const auto& [start, kind] : g.Patterns)
+        if (kind == textlib::PatternLine::Heading && start >= own.start)
+            first = std::min(first, start);
+    PlainTextImport().FirstPartHeading = first;
     textlib::FindMarkedNotes(text);
 }
 

@@ -20,8 +20,6 @@
 namespace importers {
 namespace {
 
-constexpr size_t ShortVerseLine = 35;
-
 struct Search {
     textlib::TxtInputFile& in;
     Html0LineWriter& out;
@@ -152,8 +150,12 @@ void TakeLine(Search& s, const std::string& line) {
         DetectBlocks(s, 1, false, written);
         return;
     }
-    if (core::Settings().FindVerses == 1 && !IsMarkupLine(s, line) &&
-        core::TrimBlanks(line).size() <= ShortVerseLine &&
+    // The first line fits the verse length the person set, as every other
+    // line of the stanza must.
+    const core::SettingsState& settings = core::Settings();
+    if (settings.FindVerses == 1 && !IsMarkupLine(s, line) &&
+        core::TrimBlanks(line).size() <=
+            static_cast<size_t>(std::max<int16_t>(settings.MaxVerseLen, 0)) &&
         textlib::DetectTxtVerseLines(s.in, s.out, line))
         return;
     CopyTextLine(s, line);

@@ -35,35 +35,67 @@ bool IsSeparatorText(const std::string& text) {
     return false;
 }
 
-// A book whose headings all came in as subtitles (short pieces close behind
-// each other) lists them: each of them gets its anchor and its contents
-// line, separators none.
-void ListSubtitleHeadings(std::string& html) {
-    constexpr size_t FewestHeadings = 2;
-    const std::string open = "<SPAN id=subtitle><DIV align=center><B><FONT color=";
-    struct Heading {
-        size_t from, to;
-    };
-    std::vector<Heading> headings;
-    for (size_t at = html.find(open); at != std::string::npos; at = html.find(open, at + 1)) {
-        const size_t from = html.find('>', at + open.size()) + 1;
+// A heading of the written book: where its text stands, and the anchor a
+// title already has ("" for a subtitle).
+struct WrittenHeading {
+    size_t from, to;
+    std::string anchor;
+};
+
+const std::string SubtitleOpen = "<SPAN id=subtitle><DIV align=center><B><FONT color=";
+const std::string TitleOpen = "<SPAN id=title><DIV align=center><B><FONT color=";
+
+// The book's titles that have their anchor and its subtitles that head
+// something (no separators), in the book's order.
+std::vector<WrittenHeading> WrittenHeadings(const std::string& html, size_t& subtitles) {
+    std::vector<WrittenHeading> headings;
+    subtitles = 0;
+    for (size_t at = html.find("<SPAN id="); at != std::string::npos;
+         at = html.find("<SPAN id=", at + 1)) {
+        const bool title = html.compare(at, TitleOpen.size(), TitleOpen) == 0;
+        if (!title && html.compare(at, SubtitleOpen.size(), SubtitleOpen) != 0) continue;
+        const size_t from = html.find('>', at + (title ? TitleOpen : SubtitleOpen).size()) + 1;
         const size_t to = html.find("</FONT>", from);
         if (to == std::string::npos) break;
         const std::string text = html.substr(from, to - from);
-        if (!IsSeparatorText(core::TrimBlanks(textlib::ReplaceTags(text, ""))))
-            headings.push_back({from, to});
+        if (title) {
+            const std::string mark = "<A name=";
+            if (text.compare(0, mark.size(), mark) != 0) continue;
+            headings.push_back({from, to, text.substr(mark.size(), text.find('>') - mark.size())});
+        } else if (!IsSeparatorText(core::TrimBlanks(textlib::ReplaceTags(text, "")))) {
+            headings.push_back({from, to, ""});
+            ++subtitles;
+        }
     }
-    if (headings.size() < FewestHeadings) return;
+    return headings;
+}
+
+// A book whose headings came in as subtitles (short pieces close behind
+// each other), beside no title or a few (its notes), lists them all: each
+// subtitle gets its anchor, and the contents names every heading in the
+// book's order, separators none.
+void ListSubtitleHeadings(std::string& html) {
+    constexpr size_t FewestHeadings = 2, FewTitles = 2;
+    size_t subtitles = 0;
+    const std::vector<WrittenHeading> headings = WrittenHeadings(html, subtitles);
+    const size_t titles = headings.size() - subtitles;
+    if (subtitles < FewestHeadings || titles > FewTitles || subtitles <= titles) return;
     PlainTextImportState& state = PlainTextImport();
+    state.ContentsLines.clear();
     std::string out;
     size_t copied = 0;
-    for (const Heading& h : headings) {
-        const std::string text = html.substr(h.from, h.to - h.from);
-        const std::string name =
-            core::Globals().NoteAnchorPrefix + std::to_string(++state.TitleCount);
-        out.append(html, copied, h.from - copied);
-        out += "<A name=" + name + ">" + text + "</A>";
-        copied = h.to;
+    for (const WrittenHeading& h : headings) {
+        std::string text = html.substr(h.from, h.to - h.from);
+        std::string name = h.anchor;
+        if (name.empty()) {
+            name = core::Globals().NoteAnchorPrefix + std::to_string(++state.TitleCount);
+            out.append(html, copied, h.from - copied);
+            out += "<A name=" + name + ">" + text + "</A>";
+            copied = h.to;
+        } else {
+            text = text.substr(text.find('>') + 1);
+            text = text.substr(0, text.rfind("</A>"));
+        }
         state.ContentsLines +=
             "<DIV align=justify><A href=\"#" + name + "\">" + text + "</A></DIV>" + CrLf;
     }
@@ -76,7 +108,7 @@ void ListSubtitleHeadings(std::string& html) {
 // lines).
 void PlaceContents(std::string& html) {
     core::ReplaceAll(html, core::Globals().BookContentMarker, "");
-    if (PlainTextImport().ContentsLines.empty()) ListSubtitleHeadings(html);
+    ListSubtitleHeadings(html);
     if (PlainTextImport().ContentsLines.empty()) return;
     const std::string block = MakeTxtContentsBlock();
     PlainTextImport().ContentsLines = block;

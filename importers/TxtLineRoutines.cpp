@@ -250,7 +250,9 @@ std::string AcceptedHeadLine(const HeadSearch& h, const std::string& line, bool 
     std::string t = Squeezed(TestForm(h, line));
     if (textlib::IsNotAuthorLine(t) || textlib::IsSectionHeadingLine(t) || InParagraph(h, t))
         return "";
-    textlib::NormalizeAuthorInitials(t);
+    // An author's initials get their dots; a title keeps its words as they
+    // stand ("Line two answers it." ends in no initial).
+    if (author) textlib::NormalizeAuthorInitials(t);
     return t;
 }
 
@@ -374,6 +376,8 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
     LabelledHead found;
     std::string line, value;
     for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
+        // A printed page's short lines carry the mark of verse lines.
+        std::erase(line, textlib::VerseLineMark);
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
         if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
             ContinuesTitle(line, h.Kind)) {
@@ -425,8 +429,9 @@ bool TakeLabelledHead(HeadSearch& h) {
 
 void ReadUnmarkedText(HeadSearch& h) {
     const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
-    // Labelled fields say which is which: no order check.
-    if (!h.Marked && !fromHtml && TakeLabelledHead(h)) return;
+    // Labelled fields say which is which: no order check. They name the
+    // book over a page's title element, which names the page.
+    if (TakeLabelledHead(h)) return;
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;

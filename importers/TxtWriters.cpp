@@ -1,5 +1,7 @@
 #include "importers/TxtWriters.h"
 
+#include <utility>
+
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -282,6 +284,16 @@ void Html0LineWriter::WriteTxtTitle(textlib::TxtInputFile& in, const std::string
     const bool asked = subtitle;
     subtitle = false;
     if (text.empty() || text.starts_with(EndLine)) return;
+    // A heading of a shape the book repeats is a title wherever it stands,
+    // the name under it its subtitle.
+    if (const auto pattern = std::exchange(textlib::TxtImport().PatternHeading, std::nullopt)) {
+        const int64_t p = static_cast<int64_t>(in.Position()) + 1;
+        const std::string whole = std::exchange(textlib::TxtImport().PatternHeadingText, "");
+        const std::string& heading = whole.empty() ? text : whole;
+        if (*pattern == textlib::PatternLine::Name)
+            return WriteHeading(heading, true, noLeadingBreak, p);
+        return WriteHeading(AnchorTitle(heading), false, noLeadingBreak, p);
+    }
     // A single capital letter alone between blank lines heads a dictionary's
     // part, as a roman numeral heads a chapter.
     const bool letterHeading = text.size() == 1 &&

@@ -562,6 +562,56 @@ bool SignsALetter(TxtInputFile& in, size_t lineStart, const std::string& s) {
     return s.back() == '.' && aboveStart != TxtImport().LastHeadingStart && LetterEndsBefore(in);
 }
 
+// Where the line handed on from a look-ahead (the book's head) starts: the
+// last line before the file's position that reads so; npos when none does.
+size_t LineStartBefore(const TxtInputFile& in, const std::string& line) {
+    const std::string_view wanted = TrimmedView(line);
+    if (wanted.empty()) return std::string::npos;
+    const std::string& text = in.Content();
+    for (size_t at = text.rfind(wanted, in.Position()); at != std::string::npos && at > 0;
+         at = text.rfind(wanted, at - 1)) {
+        size_t start = at;
+        while (start > 0 && text[start - 1] == ' ') --start;
+        if (start == 0 || text[start - 1] == '\n' || text[start - 1] == '\r') return start;
+    }
+    return text.compare(0, wanted.size(), wanted) == 0 ? 0 : std::string::npos;
+}
+
+// A number alone that numbers a note: the notes count up as chapters do.
+bool NumbersANoteAt(TxtInputFile& in, size_t lineStart, const std::string& line) {
+    return IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in, lineStart);
+}
+
+// A line of which the book's own patterns tell: a heading of a shape it
+// repeats, the name under one, or a line of its text.
+bool TakePatternLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
+                     const std::string& pendingText,
+                     const std::pair<const size_t, PatternLine>& at) {
+    TxtImportState& g = TxtImport();
+    const PatternLine kind = at.second;
+    if (kind == PatternLine::Text) return false;
+    // A heading's rest alone (its heading was read elsewhere) is its name.
+    g.PatternHeading = kind == PatternLine::Wrapped ? PatternLine::Name : kind;
+    g.SubtitleCandidate = g.PatternHeading == PatternLine::Name;
+    g.LastHeadingStart = at.first;
+    std::string written = g.MarkedText ? core::TrimBlanks(line) : core::TrimBlanks(TestForm(line));
+    // The rest of a wrapped heading goes with it.
+    const size_t back = in.Position();
+    std::string next;
+    if (kind == PatternLine::Heading && in.ReadLine(next)) {
+        const auto rest = g.Patterns.find(in.LastLineStart());
+        if (rest != g.Patterns.end() && rest->second == PatternLine::Wrapped)
+            written += " " + core::TrimBlanks(g.MarkedText ? next : TestForm(next));
+        else
+            in.Seek(back);
+    }
+    g.PatternHeadingText = written;
+    if (pendingText.empty())
+        out.WriteTxtTitle(in, written, false, false, g.SubtitleCandidate, false);
+    g.TitleJustWritten = true;
+    return true;
+}
+
 }  // namespace
 
 bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::string& line,
@@ -572,6 +622,15 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
     // Where the line starts, read before any look-ahead moves it; npos when
     // the line was handed on from elsewhere.
     const size_t lineStart = in.LastLineIs(line) ? in.LastLineStart() : std::string::npos;
+    g.PatternHeading.reset();
+    g.PatternHeadingText.clear();
+    const size_t patternStart =
+        lineStart != std::string::npos ? lineStart : LineStartBefore(in, line);
+    // A year or a page's number alone heads nothing, and numbers no note.
+    if (const auto pattern = g.Patterns.find(patternStart);
+        pattern != g.Patterns.end() &&
+        (pattern->second != PatternLine::Heading || !NumbersANoteAt(in, patternStart, line)))
+        return TakePatternLine(in, out, line, pendingText, *pattern);
     const std::string s = core::TrimBlanks(TestForm(line));
     const size_t n = s.size();
     const unsigned char c = FirstCode(s);
@@ -718,8 +777,12 @@ bool DetectTxtTitleBlock(TxtInputFile& in, TxtImportWriter& out, int16_t maxLine
             counter = 1;
             continue;
         }
-        // A note's number heads no block of titles either, nor is its text one.
+        // A note's number heads no block of titles either, nor is its text
+        // one, nor a line the book's patterns say is its text.
         if (IsNoteTextAt(lineStart)) return fail();
+        if (const auto pattern = g.Patterns.find(lineStart);
+            pattern != g.Patterns.end() && pattern->second == PatternLine::Text)
+            return fail();
         if (IsNumberAlone(core::TrimBlanks(TestForm(line))) && IsNoteNumber(in, lineStart))
             return fail();
 

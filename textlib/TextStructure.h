@@ -9,10 +9,13 @@
 // CR LF, LF-only and CR-only files give the same result.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
+
+#include "textlib/BookPatterns.h"
 
 namespace core {
 struct BookSession;
@@ -119,6 +122,15 @@ struct TxtImportState {
     // The lines the book's own format marks as its headings, by their
     // letters and digits (HeadingKey).
     std::unordered_set<std::string> FormatHeadings = {};
+    // What the book's own patterns say of its lines (FindBookPatterns), by
+    // where each line starts in the text the title search reads.
+    BookPatternLines Patterns = {};
+    // The kind the book's patterns gave the heading told last, for the
+    // writer that writes it next.
+    std::optional<PatternLine> PatternHeading = std::nullopt;
+    // That heading's words with their rest from the line below, when it
+    // wrapped: the writer writes them in place of the line it is handed.
+    std::string PatternHeadingText = {};
 };
 TxtImportState& TxtImport();
 void ResetTxtImport();

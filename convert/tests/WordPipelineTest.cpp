@@ -344,5 +344,38 @@ TEST_F(WordPipelineTest, LitPagesLinkIntoTheBook) {
     EXPECT_NE(book.find("<A href=\"#n1\">note</A>"), std::string::npos) << book;
 }
 
+size_t Count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// A document whose chapters stand as a numeral between hyphens with its
+// name in the paragraph below (a Spanish novel): the book's own heading
+// shape makes every chapter a title and its name the subtitle below it,
+// though neither is in capitals, bold or a heading element.
+TEST_F(WordPipelineTest, TheDocumentsOwnHeadingShapeMakesItsChapters) {
+    const std::vector<std::string> names = {"Perdido", "Guiado", "Un di\xE1logo", "Adi\xF3s"};
+    std::string page = "<html><body>";
+    for (size_t i = 0; i < names.size(); ++i) {
+        page += "<p>-" + std::string(i == 3 ? "IV" : std::string(i + 1, 'I')) + "-</p><p>" +
+                names[i] + "</p>";
+        for (int k = 0; k < 4; ++k)
+            page +=
+                "<p>Se puso el sol. Tras el breve crep\xFAsculo vino tranquila y oscura la "
+                "noche, en cuyo negro seno murieron poco a poco los \xFAltimos rumores.</p>";
+    }
+    page += "</body></html>";
+    const std::string body = Body(page);
+    for (const char* heading : {"-I-", "-II-", "-III-", "-IV-"})
+        EXPECT_NE(body.find("<SPAN id=title><DIV align=center><FONT color=#001950><B>" +
+                            std::string(heading) + "</B>"),
+                  std::string::npos)
+            << heading << "\n"
+            << body.substr(0, 1500);
+    EXPECT_EQ(Count(body, "<SPAN id=title>"), 4u);
+    EXPECT_EQ(Count(body, "<SPAN id=subtitle>"), 4u);
+}
+
 }  // namespace
 }  // namespace convert::testing

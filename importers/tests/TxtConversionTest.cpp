@@ -17,6 +17,7 @@
 #include "importers/TxtConversion.h"
 #include "platform/winapi/CodePages.h"
 #include "textlib/HtmlTextState.h"
+#include "textlib/NumericEntities.h"
 #include "textlib/TextLibState.h"
 #include "textlib/TextPrimitives.h"
 
@@ -1058,6 +1059,14 @@ HeadedBook EnglishLetters(const std::string& novel) {
     return b;
 }
 
+// The same letters with no blank line anywhere: a date stands right below
+// the signature of the letter before it.
+HeadedBook WithoutBlankLines(HeadedBook book) {
+    while (book.text.find("\r\n\r\n") != std::string::npos)
+        core::ReplaceAll(book.text, "\r\n\r\n", "\r\n");
+    return book;
+}
+
 // Novels in letters keep their letters' headings: every date or number
 // heading a letter is a title and the contents lists it; an addressee's or
 // a place's line is the same kind of line in every letter, and no writer's
@@ -1072,6 +1081,10 @@ TEST_F(TxtConversionTest, LettersKeepTheirHeadingsAndTheirSignaturesAreNoHeading
     } books[] = {
         {"a Russian novel in letters",
          RussianLetters(russian),
+         {"Макар Девушкин.", "Варвара Доброселова.", "Варварой Доброселовой."},
+         {}},
+        {"a Russian novel in letters without blank lines",
+         WithoutBlankLines(RussianLetters(russian)),
          {"Макар Девушкин.", "Варвара Доброселова.", "Варварой Доброселовой."},
          {}},
         {"an English novel in letters",
@@ -1382,6 +1395,24 @@ TEST_F(TxtConversionTest, VerseKeepsItsLinesAndWrappedProseStillJoins) {
     EXPECT_EQ(Count(found, "<SPAN id=verse>"), shortLines.stanzas);
 }
 
+// A letter in verse of ninety-three lines with no blank line inside it, in
+// a novel in verse: every line of it stays a line, as a stanza's do.
+TEST_F(TxtConversionTest, ALongRunOfVerseWithoutBlankLinesKeepsItsLines) {
+    if (!std::filesystem::exists(FC_CORPUS_DIR "/ruslan.txt"))
+        GTEST_SKIP() << "no corpus at " << FC_CORPUS_DIR;
+    const std::vector<std::string> verse = VerseLines(45);
+    ASSERT_GE(verse.size(), 93u);
+    VerseNovel novel = MakeVerseNovel(verse);
+    std::string letter;
+    for (size_t i = 0; i < 93; ++i) letter += verse[verse.size() - 1 - i] + "\r\n";
+    novel.text += core::AnsiText("ПИСЬМО ТАТЬЯНЫ") + "\r\n\r\n" + letter + "\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(novel.text)));
+    size_t kept = 0;
+    for (size_t i = 0; i < 93; ++i)
+        kept += html.find(BookForm(verse[verse.size() - 1 - i]) + "</DIV>") != std::string::npos;
+    EXPECT_EQ(kept, 93u);
+}
+
 // The long lines of a book that come in as whole paragraphs of its own.
 std::vector<std::string> WholeParagraphs(const std::string& html, const std::string& utf8) {
     std::vector<std::string> kept;
@@ -1441,5 +1472,220 @@ TEST_F(TxtConversionTest, EachBookOfAFileOfSeveralKeepsItsHeadingsAndParagraphs)
         }
     }
 }
+// "find verses" takes the stanzas whose lines fit its maximum length: with
+// the default, a poem of lines a little longer stays lines of paragraphs;
+// with the maximum raised past them, every stanza is a verse. A poem of
+// short lines is one either way.
+TEST_F(TxtConversionTest, FindVersesTakesTheStanzasItsMaximumLengthAllows) {
+    const std::vector<std::string> longer = {
+        "Where the slow river bends below the hill", "The evening gathers all the fields to rest,",
+        "And every bird that sang the morning still", "Goes home across the water to the west."};
+    const std::vector<std::string> shorter = {"The bells at noon", "Ring over town,",
+                                              "The doves fly up", "And settle down."};
+    auto poem = [](const std::vector<std::string>& stanza) {
+        std::string text = "Ivan Petrov\r\n\r\nThe Long Road\r\n\r\n\r\n";
+        for (int i = 0; i < 6; ++i) {
+            for (const std::string& line : stanza) text += line + "\r\n";
+            text += "\r\n";
+        }
+        return text;
+    };
+    core::Settings().FindVerses = 1;
+    const struct {
+        const std::vector<std::string>& stanza;
+        int16_t maxLength;
+        size_t verses;
+    } cases[] = {{longer, 35, 0}, {longer, 60, 6}, {shorter, 35, 6}, {shorter, 60, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stanza.front() + ", maximum " + std::to_string(c.maxLength));
+        core::Settings().MaxVerseLen = c.maxLength;
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(poem(c.stanza))));
+        EXPECT_EQ(Count(html, "<SPAN id=verse>"), c.verses);
+        // Taken as verse or not, every line stays a line.
+        for (const std::string& line : c.stanza) EXPECT_EQ(Count(html, line + "</DIV>"), 6u);
+    }
+}
+
+// A text of the tests' data folder, as it is.
+std::string DataText(const char* name) {
+    return core::ReadWholeFile(core::FromFsPath(std::string(FC_TEST_DATA) + "/" + name));
+}
+
+// Books whose headings the title rules alone do not know, each in UTF-8: a
+// Polish epic's books numbered in words with their names below, a Polish
+// novel's "Rozdział I" and a Czech novel's "Kapitola první". Each heading
+// of the book's shape is a title and an entry of the contents; the name
+// below one is its subtitle.
+TEST_F(TxtConversionTest, HeadingsOfTheBooksOwnShapeAreTitlesOfItsContents) {
+    const std::string e = "&#281;", l = "&#322;", r = "&#345;", t = "&#237;", a = "&#225;";
+    const struct {
+        const char* file;
+        std::vector<std::string> titles, subtitles;
+    } cases[] = {
+        {"PolishEpic.txt",
+         {"Ksi" + e + "ga pierwsza", "Ksi" + e + "ga druga", "Ksi" + e + "ga trzecia",
+          "Ksi" + e + "ga czwarta", "Epilog"},
+         {"Gospodarstwo", "Zamek", "Umizgi", "Dyplomatyka i " + l + "owy"}},
+        {"PolishNovel.txt",
+         {"Rozdzia" + l + " I", "Rozdzia" + l + " II", "Rozdzia" + l + " III",
+          "Rozdzia" + l + " IV", "Rozdzia" + l + " V"},
+         {}},
+        {"CzechNovel.txt",
+         {"Kapitola prvn" + t, "Kapitola druh" + a, "Kapitola t" + r + "et" + t,
+          "Kapitola &#269;tvrt" + a, "Kapitola p" + a + "t" + a},
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(DataText(c.file))));
+        EXPECT_EQ(TitlesOf(html), c.titles);
+        EXPECT_EQ(ContentsOf(html), c.titles);
+        for (const std::string& name : c.subtitles)
+            EXPECT_EQ(Count(html, "<SPAN id=subtitle><DIV align=center><B><FONT color=#007373>" +
+                                      name + "</FONT>"),
+                      1u)
+                << name;
+    }
+}
+
+// The epic's verse paragraphs open with an indented line and stand with no
+// blank line between them: every line of them stays a line of its own.
+TEST_F(TxtConversionTest, VerseParagraphsOpenedByAnIndentKeepTheirLines) {
+    const std::string text = DataText("PolishEpic.txt");
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    const std::string book = textlib::CodePageTextToUtf8(html, 1251);
+    size_t lines = 0, kept = 0;
+    for (const std::string& line : LinesOf(text)) {
+        const std::string t = core::TrimBlanks(line);
+        if (t.size() < 30) continue;
+        ++lines;
+        kept += book.find(t + "</DIV>") != std::string::npos;
+    }
+    EXPECT_GT(lines, 100u);
+    EXPECT_EQ(kept, lines);
+}
+
+// The year a play closes with, alone on its last line, is no title nor an
+// entry of the contents, in a play of acts as in a file of four lines; the
+// four lines name no author or title of a word moved about.
+TEST_F(TxtConversionTest, APlaysClosingYearIsNoTitle) {
+    std::string play = "ANTON PAVLOV\r\n\r\nTHE ORCHARD\r\n\r\n\r\n";
+    for (const char* act : {"ACT I", "ACT II", "ACT III"}) {
+        play += std::string(act) + "\r\n\r\n";
+        for (int i = 0; i < 6; ++i)
+            play +=
+                "OLGA. The orchard is white again, and nobody walks in it now that father "
+                "is gone.\r\n\r\nIRINA. We shall go to the town when the snow melts.\r\n\r\n";
+        play += "CURTAIN\r\n\r\n";
+    }
+    const std::string four =
+        "Line one of the play is a speech.\r\nLine two answers it.\r\nLine three asks a "
+        "question?\r\n1902\r\n";
+    for (const std::string& text : {play + "1902\r\n", four}) {
+        const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+        for (const std::string& title : TitlesOf(html)) EXPECT_NE(title, "1902");
+        for (const std::string& entry : ContentsOf(html)) EXPECT_NE(entry, "1902");
+        EXPECT_NE(html.find("1902"), std::string::npos);
+        const textlib::HtmlTextState& head = textlib::HtmlText();
+        for (const std::string& named : {head.CurrentAuthor, head.CurrentTitle})
+            EXPECT_EQ(named.find("it. Line"), std::string::npos) << named;
+        if (text == four) EXPECT_EQ(head.CurrentTitle, "Line two answers it.");
+    }
+}
+
+// The headings of a book's kind in a book of diaries and letters: its
+// chapters are titles, every head of a letter or a journal in underscores
+// one kind of heading under them, and no signature under a letter is one.
+TEST_F(TxtConversionTest, ADiaryAndLettersHeadsItsLettersAlikeAndSignsThemInItsText) {
+    const std::string html =
+        core::ReadWholeFile(ConvertTxtToHtml0(Request(DataText("DiaryLetters.txt"))));
+    EXPECT_EQ(TitlesOf(html), std::vector<std::string>({"CHAPTER I", "CHAPTER II", "CHAPTER III"}));
+    // A head as a title or a subtitle, in italics as the underscores ask.
+    auto kinds = [&](const std::string& head) {
+        size_t titles = 0, subtitles = 0, plain = 0;
+        for (size_t at = html.find(head); at != std::string::npos; at = html.find(head, at + 1)) {
+            const size_t span = html.rfind("<SPAN id=", at), div = html.rfind("<DIV", at);
+            const bool heading = span != std::string::npos && html.find("</SPAN>", span) > at;
+            if (!heading)
+                ++plain;
+            else
+                ++(html.compare(span, 14, "<SPAN id=title") == 0 ? titles : subtitles);
+            (void)div;
+        }
+        return std::vector<size_t>{titles, subtitles, plain};
+    };
+    size_t titled = 0, subtitled = 0;
+    for (const char* head :
+         {"Letter, Mina Murray to Lucy Westenra", "Letter, Lucy Westenra to Mina Murray",
+          "Letter, Arthur Holmwood to Quincey Morris", "Mina Murray's Journal"}) {
+        SCOPED_TRACE(head);
+        const std::vector<size_t> k = kinds(head);
+        EXPECT_EQ(k[2], 0u);
+        titled += k[0];
+        subtitled += k[1];
+    }
+    EXPECT_TRUE(titled == 0 || subtitled == 0)
+        << titled << " titles, " << subtitled << " subtitles";
+    EXPECT_EQ(titled + subtitled, 9u);
+    for (const char* name : {"MINA.", "LUCY.", "ARTHUR."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(kinds(name)[0] + kinds(name)[1], 0u);
+    }
+}
+
+// A book of short pieces whose titles come in as subtitles, close behind
+// each other, and one title after them (its notes): with "make TOC" the
+// contents lists every piece and the notes, in the book's order.
+TEST_F(TxtConversionTest, TheContentsListsAShortPiecesTitlesBesideItsFewTitles) {
+    const std::vector<std::string> pieces = {"THE STRANGER", "THE OLD WOMAN'S DESPAIR",
+                                             "THE ARTIST'S CONFITEOR", "A JESTER",
+                                             "THE DOUBLE ROOM"};
+    std::string text = "Charles Bernard\r\n\r\nLittle Poems in Prose\r\n\r\n\r\n";
+    for (const std::string& piece : pieces)
+        text += piece +
+                "\r\n\r\nWhom do you love best, enigmatic man, tell me, your father, "
+                "your mother,\r\nyour sister or your brother? I have neither father nor "
+                "mother.\r\n\r\n";
+    text +=
+        "NOTES\r\n\r\nThe pieces were first printed in the papers of the day, one by "
+        "one.\r\n";
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    std::vector<std::string> expected = pieces;
+    expected.push_back("NOTES");
+    EXPECT_EQ(ContentsOf(html), expected);
+}
+
+// A Spanish novel in its own Western page whose chapters open "Capítulo N."
+// and their matter, some wrapped onto a second line: every chapter is a
+// title of the contents, its wrapped words with it, none a paragraph.
+TEST_F(TxtConversionTest, ChaptersOpeningWithTheirNumberAndMatterAreTitles) {
+    const std::vector<std::string> heads = {
+        "Cap\xEDtulo 1. Que trata de la condici\xF3n y ejercicio del famoso",
+        "Cap\xEDtulo 2. Que trata de la primera salida",
+        "Cap\xEDtulo 3. Donde se cuenta la graciosa manera que tuvo don",
+        "Cap\xEDtulo 4. De lo que le sucedi\xF3 a nuestro caballero"};
+    const std::vector<std::string> wrapped = {"hidalgo de la Mancha", "", "Quijote en armarse", ""};
+    std::string text = "Miguel de Cervantes\r\n\r\nEl hidalgo\r\n\r\n\r\n";
+    for (size_t i = 0; i < heads.size(); ++i) {
+        text += heads[i] + "\r\n" + (wrapped[i].empty() ? "" : wrapped[i] + "\r\n") + "\r\n";
+        for (int p = 0; p < 5; ++p)
+            text +=
+                "En un lugar de la Mancha, de cuyo nombre no quiero acordarme, no ha\r\n"
+                "mucho tiempo que viv\xEDa un hidalgo de los de lanza en astillero.\r\n\r\n";
+    }
+    const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
+    const std::vector<std::string> titles = TitlesOf(html);
+    ASSERT_EQ(titles.size(), heads.size()) << ::testing::PrintToString(titles);
+    for (size_t i = 0; i < heads.size(); ++i) {
+        EXPECT_EQ(titles[i].rfind("Cap&#237;tulo " + std::to_string(i + 1) + ". Que", 0) == 0 ||
+                      titles[i].rfind("Cap&#237;tulo " + std::to_string(i + 1) + ". D", 0) == 0,
+                  true)
+            << titles[i];
+        if (!wrapped[i].empty())
+            EXPECT_EQ(html.find("&nbsp;" + wrapped[i] + "</DIV>"), std::string::npos) << wrapped[i];
+    }
+    EXPECT_EQ(ContentsOf(html).size(), heads.size());
+}
+
 }  // namespace
 }  // namespace importers

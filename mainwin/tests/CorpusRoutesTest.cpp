@@ -376,6 +376,14 @@ Glue MeasureGlue(const std::vector<std::string>& source, const std::vector<std::
     return g;
 }
 
+// The lines of each heading shape of a book: how many its own text holds
+// outside its printed contents list, and how many the book gives as titles,
+// as subtitles and as plain paragraphs.
+struct ShapeCount {
+    std::string shape;
+    size_t inText = 0, titles = 0, subtitles = 0, plain = 0;
+};
+
 struct Figures {
     size_t sourceWords = 0;
     size_t keptWords = 0;
@@ -392,7 +400,10 @@ struct Figures {
     size_t markers = 0;
     size_t longest = 0;
     Glue glue;
+    std::vector<ShapeCount> shapes;
+    size_t verseLines = 0, verseKept = 0;
     double Kept() const { return sourceWords ? 100.0 * keptWords / sourceWords : 0; }
+    double VerseKept() const { return verseLines ? 100.0 * verseKept / verseLines : 100; }
 };
 
 size_t KeptWords(const std::vector<std::string>& source, const std::vector<std::string>& book) {
@@ -441,7 +452,12 @@ struct CorpusBook {
     bool onlyChapters = false;
     // The headings of its parts beside the chapters (a play's cast list and
     // its notes).
-    std::vector<std::string> sections;
+    std::vector<std::string> sections = {};
+    // The shapes of its headings, each a pattern of the line's words as
+    // Normal gives them: every line of a shape is one kind of heading.
+    std::vector<std::string> headingShapes = {};
+    // A book of verse: every line of its stanzas stays a line.
+    bool verse = false;
 };
 
 // The trimmed line is a chapter heading of a Russian corpus book: a roman
@@ -480,13 +496,17 @@ CorpusBook RussianBook(const std::string& name, bool indentedParagraphs = false)
 const CorpusBook& BookNamed(const std::string& name) {
     static const std::vector<CorpusBook> books = [] {
         std::vector<CorpusBook> b;
-        b.push_back({"colonel", Numbered("CHAPTER ", 16), "", false});
+        CorpusBook colonel{"colonel", Numbered("CHAPTER ", 16), "", false};
+        colonel.headingShapes = {"CHAPTER [IVXL]+\\.?"};
+        b.push_back(colonel);
         CorpusBook katrine{"katrine", Numbered("", 28), "", false};
         katrine.chapters.insert(katrine.chapters.begin(), "PREFACE");
+        katrine.headingShapes = {"[IVXL]+"};
         b.push_back(katrine);
         CorpusBook kapitan{"kapitan", Numbered(core::AnsiText("ГЛАВА "), 14), "", false};
         kapitan.chapters.push_back(core::AnsiText("ПРОПУЩЕННАЯ ГЛАВА"));
         kapitan.russian = true;
+        kapitan.headingShapes = {core::AnsiText("ГЛАВА [IVXL]+")};
         b.push_back(kapitan);
         CorpusBook dictionary{"dictionary", {}, "HouseholdWords.txt", false};
         for (const char* letter : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K",
@@ -512,6 +532,7 @@ const CorpusBook& BookNamed(const std::string& name) {
             for (int i = 1; i <= 24; ++i)
                 letters.chapters.push_back("CHAPTER " + std::to_string(i));
             letters.western = true;
+            letters.headingShapes = {"Letter [0-9]+", "Chapter [0-9]+"};
             b.push_back(letters);
             CorpusBook poem{"ruslan", {}, "", false};
             for (const char* canto : {"первая", "вторая", "третия", "четвёртая", "пятая", "шестая"})
@@ -519,7 +540,27 @@ const CorpusBook& BookNamed(const std::string& name) {
             poem.chapters.push_back(core::AnsiText("Эпилог"));
             poem.russian = true;
             poem.codePage = "CP1251";
+            poem.headingShapes = {core::AnsiText("Песнь [^ ]+")};
+            poem.verse = true;
             b.push_back(poem);
+            // A Spanish novel in its own Western page: "-I-" over each
+            // chapter, its name on a line below.
+            CorpusBook spanish{"marianela", Numbered("", 22), "", false};
+            spanish.western = true;
+            spanish.codePage = "ISO-8859-1";
+            spanish.headingShapes = {"-[IVXL]+-"};
+            b.push_back(spanish);
+            // Three series of poems in books ("I. LIFE."), each poem under
+            // its number ("I.", "II." ...).
+            CorpusBook poems{"dickinson", {}, "", false};
+            for (int series = 0; series < 3; ++series)
+                for (const char* name : {"I LIFE", "II LOVE", "III NATURE", "IV TIME AND ETERNITY"})
+                    poems.chapters.push_back(name);
+            poems.western = true;
+            poems.codePage = "ISO-8859-1";
+            poems.headingShapes = {"[IVXLC]+\\.", "[IV]+\\. [A-Z ]+\\."};
+            poems.verse = true;
+            b.push_back(poems);
         }
         return b;
     }();
@@ -543,6 +584,47 @@ std::set<std::string> AllowedHeadings(const CorpusBook& book, const std::string&
     return headings;
 }
 
+// The lines of the book's own text, between the publisher's header and
+// footer marks ("*** START OF ...", "*** END OF ..."), all when it has none.
+std::vector<std::string> OwnLines(const std::string& text) {
+    std::vector<std::string> lines = TextLines(text);
+    auto mark = [&](const char* word) {
+        return std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            const std::string t = core::UpperAscii(core::TrimBlanks(l));
+            return t.rfind("***", 0) == 0 && t.find(word) != std::string::npos;
+        });
+    };
+    const auto end = mark("END OF");
+    if (end != lines.end()) lines.erase(end, lines.end());
+    const auto start = mark("START OF");
+    if (start != lines.end()) lines.erase(lines.begin(), start + 1);
+    return lines;
+}
+
+// The lines of verse of the text: the lines of its blocks (between blank
+// lines) of two lines or more, each line short.
+std::vector<std::string> VerseLines(const std::string& text) {
+    constexpr size_t LongestVerseLine = 50;
+    std::vector<std::string> verse, block;
+    bool allShort = true;
+    auto flush = [&] {
+        if (block.size() >= 2 && allShort) verse.insert(verse.end(), block.begin(), block.end());
+        block.clear();
+        allShort = true;
+    };
+    for (const std::string& line : OwnLines(text)) {
+        const std::string t = core::TrimBlanks(line);
+        if (Normal(t).empty()) {
+            flush();
+            continue;
+        }
+        block.push_back(t);
+        allShort = allShort && t.size() <= LongestVerseLine;
+    }
+    flush();
+    return verse;
+}
+
 struct Source {
     // The words and the paragraphs the book must keep, and its headings.
     std::string text;
@@ -552,14 +634,110 @@ struct Source {
     std::string lines;
     // The lines of the book's contents list, which are no titles nor subtitles.
     std::set<std::string> contentsLines;
+    // The lines of the book's own text, trimmed.
+    std::vector<std::string> ownLines;
+    // Its lines of verse, as Normal gives them.
+    std::vector<std::string> verseLines;
 };
+
+// A Western book's letters that the book's page lacks stand as references
+// ("&#233;"): as the letters of the Western page, as its source holds them.
+std::string WesternLetters(const std::string& html) {
+    std::string out;
+    out.reserve(html.size());
+    for (size_t i = 0; i < html.size(); ++i) {
+        const size_t semi = html.compare(i, 2, "&#") == 0 ? html.find(';', i) : std::string::npos;
+        if (semi != std::string::npos && semi - i == 5) {
+            const int code = std::atoi(html.c_str() + i + 2);
+            if (code >= 0xC0 && code <= 0xFF) {
+                out += static_cast<char>(code);
+                i = semi;
+                continue;
+            }
+        }
+        out += html[i];
+    }
+    return out;
+}
+
+// A text as its words and signs stand, blanks collapsed and trimmed.
+std::string Bare(const std::string& text) {
+    std::string out;
+    for (char c : PlainText(text)) {
+        const bool blank = c == ' ' || c == '\xA0' || c == '\r' || c == '\n' || c == '\t';
+        if (blank && (out.empty() || out.back() == ' ')) continue;
+        out += blank ? ' ' : c;
+    }
+    while (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
+}
+
+bool OfAnyShape(const std::string& line, const std::vector<std::regex>& shapes) {
+    return std::any_of(shapes.begin(), shapes.end(),
+                       [&](const std::regex& r) { return std::regex_match(line, r); });
+}
+
+// The lines of the book's printed contents list that name its headings:
+// below its "CONTENTS", the lines of a heading shape or of a column gap, up
+// to one that names a heading it named already (the first chapter).
+std::set<size_t> ShapeContents(const std::vector<std::string>& lines,
+                               const std::vector<std::regex>& shapes) {
+    std::set<size_t> list;
+    size_t at = 0;
+    while (at < lines.size() && Normal(lines[at]) != "CONTENTS" &&
+           Normal(lines[at]) != "TABLE OF CONTENTS")
+        ++at;
+    std::set<std::string> named;
+    for (++at; at < lines.size(); ++at) {
+        if (lines[at].empty()) continue;
+        if (named.count(lines[at]) ||
+            (!OfAnyShape(lines[at], shapes) && lines[at].find("   ") == std::string::npos))
+            break;
+        named.insert(lines[at]);
+        list.insert(at);
+    }
+    return list;
+}
+
+// The lines of each heading shape: in the text (outside its contents list)
+// and in the book, by kind.
+void MeasureShapes(const CorpusBook& book, const std::string& body, const Source& src, Figures& f) {
+    std::vector<std::regex> shapes;
+    for (const std::string& shape : book.headingShapes) shapes.emplace_back(shape);
+    const std::set<size_t> contents = ShapeContents(src.ownLines, shapes);
+    std::vector<std::string> titles, subtitles, paragraphs;
+    auto spans = [&](const std::string& id, std::vector<std::string>& to) {
+        const std::string open = "<SPAN id=" + id + ">";
+        for (size_t at = body.find(open); at != std::string::npos; at = body.find(open, at + 1))
+            to.push_back(Bare(body.substr(at, body.find("</SPAN>", at) - at)));
+    };
+    spans("title", titles);
+    spans("subtitle", subtitles);
+    for (const std::string& p : Paragraphs(body)) paragraphs.push_back(Bare(p));
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const std::regex& shape = shapes[i];
+        ShapeCount c{book.headingShapes[i]};
+        size_t listed = 0;
+        for (size_t line = 0; line < src.ownLines.size(); ++line) {
+            if (!std::regex_match(src.ownLines[line], shape)) continue;
+            ++(contents.count(line) ? listed : c.inText);
+        }
+        for (const std::string& t : titles) c.titles += std::regex_match(t, shape);
+        for (const std::string& t : subtitles) c.subtitles += std::regex_match(t, shape);
+        for (const std::string& p : paragraphs) c.plain += std::regex_match(p, shape);
+        // A heading is a paragraph of the book too, and so is each entry of
+        // the contents list.
+        c.plain -= std::min(c.plain, c.titles + c.subtitles + listed);
+        f.shapes.push_back(c);
+    }
+}
 
 Figures Measure(const CorpusBook& book, const std::string& html0, const Source& src) {
     Figures f;
     const std::set<std::string> lone = LoneWords(src.lines);
     const std::vector<std::string> source = Words(src.text);
     f.sourceWords = source.size();
-    const std::string body = WithoutHead(html0);
+    const std::string body = WithoutHead(book.western ? WesternLetters(html0) : html0);
     f.keptWords = KeptWords(source, Words(PlainText(body)));
     const std::vector<std::string> titles = Titles(body);
     f.titles = titles.size();
@@ -597,6 +775,11 @@ Figures Measure(const CorpusBook& book, const std::string& html0, const Source& 
         if (w.size() == 1 && CommonWords().count(w[0]) && !lone.count(w[0])) ++f.oneCommonWord;
     }
     f.glue = MeasureGlue(src.paragraphs, paragraphs);
+    MeasureShapes(book, body, src, f);
+    std::unordered_set<std::string> kept;
+    for (const std::string& p : paragraphs) kept.insert(Normal(p));
+    f.verseLines = src.verseLines.size();
+    for (const std::string& line : src.verseLines) f.verseKept += kept.count(line);
     f.markers = static_cast<size_t>(std::count(body.begin(), body.end(), '\x8B') +
                                     std::count(body.begin(), body.end(), '\x9B'));
     return f;
@@ -734,8 +917,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
             const fs::path copy = made / (route == "htm" ? htm : txt).filename();
             fs::copy_file(route == "htm" ? htm : txt, copy);
             input = copy.string();
-        } else if (route == "pdf" && !fs::exists(htm)) {
-            // A book with no web page is printed from its text.
+        } else if (NeedsSuite(route) && !fs::exists(htm)) {
+            // A book with no web page is printed (or made a document) from
+            // its text, one paragraph of the document a line.
             const std::string utf8 = book.codePage == "UTF-8"
                                          ? txt.string()
                                          : MakeWithIconv(txt, book.codePage, "UTF-8", made, "utf8");
@@ -750,10 +934,11 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         Source s;
         const std::string utf8 = ReadFs(Text(book));
         const bool russian = book.russian || book.russianFixture;
-        const std::string text = russian && book.codePage == "UTF-8"
-                                     ? winapi::Utf8ToSingleByte(utf8, 1251)
-                                 : book.western ? winapi::Utf8ToSingleByte(utf8, 1252)
-                                                : utf8;
+        // A Western book kept in its own page is measured as it stands.
+        const std::string text =
+            russian && book.codePage == "UTF-8"        ? winapi::Utf8ToSingleByte(utf8, 1251)
+            : book.western && book.codePage == "UTF-8" ? winapi::Utf8ToSingleByte(utf8, 1252)
+                                                       : utf8;
         const std::string htm =
             book.fixture.empty() ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm")) : "";
         if (FromText(route) || htm.empty()) {
@@ -772,6 +957,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         }
         s.headings = AllowedHeadings(book, htm, text);
         s.contentsLines = ContentsListLines(text);
+        for (const std::string& line : OwnLines(text)) s.ownLines.push_back(Bare(line));
+        if (book.verse)
+            for (const std::string& line : VerseLines(text)) s.verseLines.push_back(Normal(line));
         return s;
     }
     // The book opened as a person opens it: its html0, "" when none was
@@ -807,7 +995,26 @@ void Print(const std::string& route, const std::string& book, const Figures& f) 
     if (!f.numberTitles.empty())
         std::printf("    %zu numbers alone as titles, the first %s\n", f.numberTitles.size(),
                     f.numberTitles.front().c_str());
+    for (const ShapeCount& c : f.shapes)
+        std::printf("    heading shape %s: %zu in the text, %zu titles, %zu subtitles, %zu plain\n",
+                    c.shape.c_str(), c.inText, c.titles, c.subtitles, c.plain);
+    if (f.verseLines > 0)
+        std::printf("    verse lines kept as lines %zu/%zu (%.1f%%)\n", f.verseKept, f.verseLines,
+                    f.VerseKept());
     std::fflush(stdout);
+}
+
+// Every line of a heading shape of the book is a heading of one kind, each
+// once (the contents list's lines naming them are none), and every line of
+// its verse stays a line.
+void ExpectShapesHeld(const Figures& f) {
+    for (const ShapeCount& c : f.shapes) {
+        SCOPED_TRACE("heading shape " + c.shape);
+        EXPECT_EQ(c.titles + c.subtitles, c.inText);
+        EXPECT_TRUE(c.titles == 0 || c.subtitles == 0);
+        EXPECT_EQ(c.plain, 0u);
+    }
+    EXPECT_GE(f.VerseKept(), 95.0);
 }
 
 TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
@@ -842,13 +1049,16 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // a title or a subtitle.
     EXPECT_TRUE(f.contentsTitles.empty()) << f.contentsTitles.front();
     // The PDF route's own lines (a year alone on a page) are its own matter.
-    if (FromText(route)) EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    if (FromText(route)) {
+        EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    }
     EXPECT_LE(f.glue.Percent(), e.gluedPercent);
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
     EXPECT_LE(f.longest, 20000u);
     // The engine's own end line is no line of any book.
     EXPECT_EQ(html0.find("AAA ERT TYU"), std::string::npos);
+    ExpectShapesHeld(f);
 }
 
 // The word-processor routes (htm, rtf, doc): the default "remove tables"
@@ -891,6 +1101,13 @@ const Expected ExpectedFigures[] = {
     {"cp1251", "sestry", 99.0, 0, 0},
     {"koi8r", "sestry", 99.0, 0, 0},
     {"cp866", "sestry", 99.0, 0, 0},
+    // A book of one paragraph a line printed from its text: a paragraph
+    // whose last printed line runs to the margin goes on into the next on
+    // the page, as nothing parts them there.
+    {"pdf", "igrok", 99.0, 0, 2, 6.0},
+    {"pdf", "dikanka", 99.0, 0, 2, 3.0},
+    {"pdf", "kto", 99.0, 0, 2, 5.5},
+    {"pdf", "sestry", 99.0, 0, 0, 2.0},
     {"txt", "dictionary", 99.0, 0, 0},
     {"txt", "indented", 99.0, 0, 0},
     {"txt", "quotations", 99.0, 0, 0},
@@ -931,8 +1148,23 @@ INSTANTIATE_TEST_SUITE_P(Verse, CorpusRoutes,
 // An English novel of letters in UTF-8 with a byte-order mark and CR LF line
 // ends, and in a Western code page.
 INSTANTIATE_TEST_SUITE_P(Letters, CorpusRoutes,
-                         ::testing::Combine(::testing::Values("txt", "cp1252"),
+                         ::testing::Combine(::testing::Values("txt", "cp1252", "doc", "pdf"),
                                             ::testing::Values("frankenstein")),
+                         CaseName);
+// The Russian books printed from their text. (The office suite's documents
+// of a text come in through the plain-text engine as the text does: the
+// novels above meet them.)
+INSTANTIATE_TEST_SUITE_P(RussianDocuments, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("pdf"),
+                                            ::testing::Values("kapitan", "igrok", "dikanka",
+                                                              "kazaki", "kto", "sestry")),
+                         CaseName);
+// Western books of kinds the others lack, in their own page and in the
+// others, and through the office suite's documents of their text.
+INSTANTIATE_TEST_SUITE_P(Western, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("txt", "utf8", "cp1252", "rtf", "doc",
+                                                              "pdf"),
+                                            ::testing::Values("marianela", "dickinson")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Cp866, CorpusRoutes,
                          ::testing::Combine(::testing::Values("cp866"),
@@ -1375,7 +1607,12 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     // The next book in a program started afresh.
     TearDown();
     SetUp();
-    const std::string input = HeadInput(route, name);
+    // "htmtext": the page re-formatted completely, through the text engine.
+    if (route == "htmtext") {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+    const std::string input = HeadInput(route == "htmtext" ? "htm" : route, name);
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
     const std::string html0 = OpenAndKeep(input, "heads_" + route + "_" + name + ".html0");
     ASSERT_FALSE(text.empty() || html0.empty()) << ::testing::PrintToString(messages);
@@ -1393,8 +1630,20 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
     EXPECT_EQ(f.chaptersFound, f.chapters);
     EXPECT_LE(f.glue.Percent(), 1.0);
     EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    ExpectShapesHeld(f);
 }
 
+// A collection printed from its text: the publisher's labelled lines name
+// it, as its short lines go through the printed page's verse test.
+INSTANTIATE_TEST_SUITE_P(Printed, CorpusHeads,
+                         ::testing::Combine(::testing::Values("pdf"),
+                                            ::testing::Values("dickinson")),
+                         CaseName);
+// The corpus pages re-formatted completely.
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusHeads,
+                         ::testing::Combine(::testing::Values("htmtext"),
+                                            ::testing::Values("colonel_subtitle", "katrine")),
+                         CaseName);
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusHeads,
                          ::testing::Combine(::testing::Values("htm", "rtf", "doc", "pdf"),
                                             ::testing::Values("kto", "colonel_subtitle",
@@ -1422,6 +1671,7 @@ TEST_P(CorpusReformat, AReformattedDocumentKeepsItsParagraphs) {
     EXPECT_GE(f.Kept(), 99.0);
     EXPECT_EQ(f.chaptersFound, f.chapters);
     EXPECT_LE(f.glue.Percent(), 1.0);
+    ExpectShapesHeld(f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,
@@ -1489,8 +1739,9 @@ TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
     doc.Load(html0);
     for (const ForeignWord& word : ForeignWordForms)
         EXPECT_EQ(TimesFound(doc, word.Utf8), ForeignPlaces) << word.Utf8;
-    if (route != "utf8")
+    if (route != "utf8") {
         for (const char* word : PageOwnWords) EXPECT_GE(TimesFound(doc, word), 1u) << word;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusLetters,

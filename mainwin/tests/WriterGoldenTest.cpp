@@ -158,14 +158,16 @@ TEST_F(WriterGolden, RealBooksKeepTheirBytes) {
         // again when the capitals lines right under a title on its title
         // page, its dedication and its publisher's list, the play's
         // "CHARACTERS", became subtitles and the printer's town under his
-        // name a line of the text. The three books' advanced hashes changed
-        // when every heading, a subtitle that heads a part too, got its
-        // contents entry in the short contents, and so the running footers
-        // name it. Its .fb2 hash changed when its links to the music files
-        // beside the page, which lead to nothing in the book, kept only their
-        // text.)
-        {"colonel.htm", "0a65ce158bc95d1c", "b91b2a965913d0b6", "5fcf280d33a7aeb3",
-         "1d89f1549fc8ae8b"},
+        // name a line of the text; all four changed when each chapter's name
+        // under its "CHAPTER I." became its subtitle, as on the text road,
+        // by the page's own heading shape. The three books' advanced hashes
+        // changed when every heading, a subtitle that heads a part too, got
+        // its contents entry in the short contents, and so the running
+        // footers name it. Its .fb2 hash changed when its links to the music
+        // files beside the page, which lead to nothing in the book, kept only
+        // their text.)
+        {"colonel.htm", "0a65ce158bc95d1c", "cabe848cf1fd110f", "a725a0e92b73eaad",
+         "39325f5f09f4e296"},
     };
     for (const Golden& g : books) {
         SCOPED_TRACE(g.book);
