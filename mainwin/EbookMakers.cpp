@@ -216,8 +216,14 @@ int BookHeight(const html::Element& body) {
 
 bool NoTextInMainWindow(html::Document* doc, bool quiet) {
     const html::Element* body = doc ? doc->Body() : nullptr;
-    if (body && !BookTextIsEmpty(BookHeight(*body), body->ClientHeight(), body->OuterText()))
-        return false;
+    // A book as tall as its view has text: its text is gathered only for a
+    // shorter one (a book of megabytes takes a second to gather, and every
+    // key pressed with Ctrl asks).
+    if (body) {
+        const int height = BookHeight(*body);
+        const double view = body->ClientHeight();
+        if (height >= view || !BookTextIsEmpty(height, view, body->OuterText())) return false;
+    }
     if (!quiet) ShowNoTextMessage();
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/utils.h>
 
+#include <cstdint>
 #include <utility>
 
 #include "mainwin/MainwinMessages.h"
@@ -33,36 +34,46 @@ LayingOutKeys::~LayingOutKeys() {
 }
 
 bool LayingOutKeys::Drops(const WindowKey& key, bool pageHasKeys, bool reader) {
-    if (view_.LayingOut()) {
-        Show();
-        return true;
-    }
     // A view that never answered has been given up.
-    End();
+    if (!view_.LayingOut()) End();
+    if (TypedWhileShown(key.Time)) return true;
     const bool again = key.Name == lastJump_.Name && key.Time == lastJump_.Time;
     if (pageHasKeys && !again && IsJumpKey(key, reader)) {
         lastJump_ = key;
         view_.ExpectJump();
-        soon_.StartOnce(ShowAfterMs);
+        if (!shown_) soon_.StartOnce(ShowAfterMs);
     }
     return false;
 }
 
+bool LayingOutKeys::TypedWhileShown(unsigned time) const {
+    // The server's clock wraps around: times compare by their difference.
+    const auto atOrAfter = [](unsigned t, unsigned from) {
+        return static_cast<int32_t>(t - from) >= 0;
+    };
+    // A key without a time was made now.
+    if (shown_) return time == 0 || atOrAfter(time, shownFrom_);
+    return time != 0 && atOrAfter(time, shownFrom_) && !atOrAfter(time, shownUntil_);
+}
+
 void LayingOutKeys::Show() {
     if (shown_) return;
-    shown_ = true;
     wxBeginBusyCursor();
     before_ = status_();
+    // The text is on the screen when the setter is back.
     setStatus_(Msg(MsgId::LayingOutBook));
+    shown_ = true;
+    shownFrom_ = DisplayServerTime(*view_.View());
 }
 
 void LayingOutKeys::End() {
     soon_.Stop();
     if (!shown_) return;
-    shown_ = false;
     wxEndBusyCursor();
     // A message given meanwhile stays.
     if (status_() == Msg(MsgId::LayingOutBook)) setStatus_(before_);
+    shown_ = false;
+    shownUntil_ = DisplayServerTime(*view_.View());
 }
 
 }  // namespace mainwin
