@@ -2,6 +2,7 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -36,14 +37,20 @@ LayingOutKeys::~LayingOutKeys() {
 bool LayingOutKeys::Drops(const WindowKey& key, bool pageHasKeys, bool reader) {
     // A view that never answered has been given up.
     if (!view_.LayingOut()) End();
+    if (HandedBack(key)) return false;
     if (TypedWhileShown(key.Time)) return true;
-    const bool again = key.Name == lastJump_.Name && key.Time == lastJump_.Time;
-    if (pageHasKeys && !again && IsJumpKey(key, reader)) {
-        lastJump_ = key;
+    passed_[nextPassed_++ % passed_.size()] = key;
+    if (pageHasKeys && IsJumpKey(key, reader)) {
         view_.ExpectJump();
         if (!shown_) soon_.StartOnce(ShowAfterMs);
     }
     return false;
+}
+
+bool LayingOutKeys::HandedBack(const WindowKey& key) const {
+    return key.Time != 0 && std::any_of(passed_.begin(), passed_.end(), [&](const WindowKey& k) {
+               return k.Name == key.Name && k.Time == key.Time;
+           });
 }
 
 bool LayingOutKeys::TypedWhileShown(unsigned time) const {

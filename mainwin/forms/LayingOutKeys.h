@@ -11,6 +11,8 @@
 // gets to it after the text went.
 #include <wx/timer.h>
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -62,9 +64,14 @@ class LayingOutKeys {
     unsigned shownFrom_ = 0, shownUntil_ = 0;
     // The status message the busy text replaced.
     std::string before_;
-    // The last jump key told of. The view hands a key that the page did not
-    // take back to the window, which sees it again (with its first time).
-    WindowKey lastJump_;
+    // The keys last let through. The view hands a key that the page did not
+    // take back to the window, which sees it again (with its first time): it
+    // is neither a new jump nor ever dropped (the view would then send the
+    // next key typed to the window in its place, and that key would not
+    // reach the book).
+    std::array<WindowKey, 16> passed_{};
+    size_t nextPassed_ = 0;
+    bool HandedBack(const WindowKey& key) const;
 };
 
 // Ctrl+Home, Ctrl+End, and in the reader, whose pages turn by them, Home and End.

@@ -33,8 +33,8 @@ class OutsideTypist {
                                     std::chrono::milliseconds every) {
         std::vector<Key> keys;
         for (size_t i = 0; i < text.size(); ++i)
-            keys.push_back({static_cast<unsigned char>(text[i]), false,
-                            from + every * static_cast<int>(i)});
+            keys.push_back(
+                {static_cast<unsigned char>(text[i]), false, from + every * static_cast<int>(i)});
         return keys;
     }
 
