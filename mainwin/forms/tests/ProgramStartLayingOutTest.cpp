@@ -9,12 +9,13 @@
 
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "mainwin/MainwinMessages.h"
-#include "mainwin/forms/tests/OutsideTypist.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/OutsideTypist.h"
 
 namespace {
 
 using namespace programstart;
+using wintest::OutsideTypist;
 
 class LayingOutStart : public ProgramStart {};
 

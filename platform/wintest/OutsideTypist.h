@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace programstart {
+namespace wintest {
 
 class OutsideTypist {
   public:
@@ -99,4 +99,4 @@ class OutsideTypist {
     std::thread thread_;
 };
 
-}  // namespace programstart
+}  // namespace wintest
