@@ -10,17 +10,21 @@
 // move grows round by round, and the rounds show it. Each size in a fresh
 // process (this program started again). Needs a display: without one it
 // starts its own virtual display.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <wx/frame.h>
 #include <wx/uiaction.h>
+#include <wx/webview.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <malloc.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +36,7 @@
 #include "core/Instances.h"
 #include "core/TempProgramFolder.h"
 #include "mainwin/forms/Form1.h"
+#include "platform/webview/BridgeScript.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/OutsideTypist.h"
 
@@ -55,8 +60,7 @@ void Run(int ms) {
 
 long ScrollY(mainwin::Form1* form) {
     std::string y;
-    if (!form->BookView().Script("String(Math.round(window.scrollY))", &y) || y.empty())
-        return -1;
+    if (!form->BookView().Script("String(Math.round(window.scrollY))", &y) || y.empty()) return -1;
     return std::stol(y);
 }
 
@@ -88,30 +92,51 @@ bool FocusView(mainwin::Form1* form, wxUIActionSimulator& sim, int y) {
     return false;
 }
 
+struct PageDownRun {
+    // Seconds from the last key until the view stood still; the processor
+    // seconds meanwhile (from the first key) of this process (the program
+    // with the engine's part that runs in it) and of the engine's processes.
+    double Settled = 0, Program = 0, Engine = 0;
+};
+
+double ProcessSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
 // Page Down twenty times, as a key held down repeats (30 a second), typed
-// from outside the program; the seconds from the last key until the view
-// stands at the same place for a quarter of a second.
-double PageDownsSettle(mainwin::Form1* form) {
+// from outside the program, until the view stands at the same place for a
+// quarter of a second.
+PageDownRun PageDownsSettle(const std::function<long()>& scrollY) {
     using ms = std::chrono::milliseconds;
     constexpr unsigned PageDown = 0xff56;
     std::vector<wintest::OutsideTypist::Key> keys;
     for (int i = 0; i < PageDowns; ++i) keys.push_back({PageDown, false, ms(33 * i)});
+    const double program = ProcessSeconds(), tree = viewruns::TreeProcessorSeconds(getpid());
     wintest::OutsideTypist typist(keys);
     Pump([&] { return SecondsSince(typist.Start()) * 1000 > 33 * PageDowns; }, 60000);
     const auto last = typist.Start() + typist.Finish().back().Sent;
-    long y = ScrollY(form);
-    double stood = SecondsSince(last);
+    long y = scrollY();
+    PageDownRun run;
+    run.Settled = SecondsSince(last);
     for (auto still = std::chrono::steady_clock::now(); SecondsSince(still) < 0.25;) {
         Run(20);
-        const long now = ScrollY(form);
+        const long now = scrollY();
         if (now != y) {
             y = now;
-            stood = SecondsSince(last);
+            run.Settled = SecondsSince(last);
             still = std::chrono::steady_clock::now();
         }
         if (SecondsSince(last) > 120) break;
     }
-    return stood;
+    run.Program = ProcessSeconds() - program;
+    run.Engine = viewruns::TreeProcessorSeconds(getpid()) - tree - run.Program;
+    return run;
+}
+
+// What the program's own allocations hold now, in kB.
+long HeapKb() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
 }
 
 // What one kind of move raised the main process's resident memory to at
@@ -135,8 +160,8 @@ void PeakOfStep(StepPeaks& peaks, long& peak, Step&& step) {
 }
 
 // One round of a reader's moves.
-double MoveAbout(mainwin::Form1* form, wxUIActionSimulator& sim, StepPeaks& peaks) {
-    double settled = 0;
+PageDownRun MoveAbout(mainwin::Form1* form, wxUIActionSimulator& sim, StepPeaks& peaks) {
+    PageDownRun settled;
     PeakOfStep(peaks, peaks.End, [&] {
         sim.Char(WXK_END, wxMOD_CONTROL);
         Settle(form);
@@ -145,7 +170,8 @@ double MoveAbout(mainwin::Form1* form, wxUIActionSimulator& sim, StepPeaks& peak
         sim.Char(WXK_HOME, wxMOD_CONTROL);
         Settle(form);
     });
-    PeakOfStep(peaks, peaks.PageDowns, [&] { settled = PageDownsSettle(form); });
+    PeakOfStep(peaks, peaks.PageDowns,
+               [&] { settled = PageDownsSettle([&] { return ScrollY(form); }); });
     wxWindow* view = form->BookView().View();
     PeakOfStep(peaks, peaks.Clicks, [&] {
         for (int click = 0; click < 3; ++click) {
@@ -190,26 +216,106 @@ int RunOnce(size_t size) {
     const bool focused = open && FocusView(form, sim, 40);
     Run(2000);
     const pid_t self = getpid();
+    malloc_trim(0);
     const long openKb = viewruns::StatusKb(self, "VmRSS:");
     const long openPeakKb = viewruns::StatusKb(self, "VmHWM:");
     std::vector<long> roundKb;
-    std::vector<double> settles;
+    std::vector<PageDownRun> settles;
+    const long openHeapKb = HeapKb();
     StepPeaks steps;
     for (int r = 0; focused && r < Rounds; ++r) {
         settles.push_back(MoveAbout(form, sim, steps));
         Run(500);
+        // What the allocator keeps free is not held.
+        malloc_trim(0);
         roundKb.push_back(viewruns::StatusKb(self, "VmRSS:"));
     }
     const long peakKb = std::max(steps.Highest, openKb);
+    const long endHeapKb = HeapKb();
     const bool ok = focused && boxes.Seen.empty() && roundKb.size() == Rounds;
     std::printf("%d %.3f %zu %ld %ld %ld", ok ? 1 : 0, opened, bookBytes, openKb, openPeakKb,
                 peakKb);
     for (long kb : roundKb) std::printf(" %ld", kb);
-    for (double s : settles) std::printf(" %.3f", s);
-    std::printf(" %ld %ld %ld %ld %ld\n", steps.End, steps.Home, steps.PageDowns, steps.Clicks,
+    for (const PageDownRun& s : settles) std::printf(" %.3f", s.Settled);
+    std::printf(" %ld %ld %ld %ld %ld", steps.End, steps.Home, steps.PageDowns, steps.Clicks,
                 steps.Find);
+    double program = 0, engine = 0;
+    for (const PageDownRun& s : settles) {
+        program += s.Program;
+        engine += s.Engine;
+    }
+    const double rounds = std::max<size_t>(settles.size(), 1);
+    std::printf(" %ld %ld %.3f %.3f\n", openHeapKb, endHeapKb, program / rounds, engine / rounds);
     core::Instances().Release();
     viewruns::ExitRun(folder, ok ? 0 : 1);
+}
+
+// The novel's paragraphs as a page of the window's shape, `size` bytes.
+std::string NovelPage(const std::string& novel, size_t size) {
+    std::string page =
+        "<HTML><HEAD><META charset=windows-1252></HEAD><BODY style=\"FONT-WEIGHT:normal; "
+        "FONT-SIZE:3; MARGIN-BOTTOM:245px\">";
+    while (page.size() < size) {
+        for (size_t from = 0; from < novel.size() && page.size() < size;) {
+            size_t end = novel.find("\r\n\r\n", from);
+            if (end == std::string::npos) end = novel.size();
+            std::string paragraph = novel.substr(from, end - from);
+            std::replace(paragraph.begin(), paragraph.end(), '\r', ' ');
+            std::replace(paragraph.begin(), paragraph.end(), '\n', ' ');
+            page += "\r\n<DIV align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" + paragraph + "</DIV>";
+            from = end + 4;
+        }
+    }
+    return page + "\r\n</BODY></HTML>";
+}
+
+// The engine alone on the same text: a bare view of the novel's page in
+// design mode (with the program's page script in it when `bridge`), Page
+// Down twenty times from a click at the top; prints "settled main-seconds
+// engine-seconds".
+int RunBare(size_t size, bool bridge) {
+    if (!viewruns::StartWx("bench_reading_memory")) return 1;
+    core::TempProgramFolder folder;
+    const std::string file = folder.Fs() + "/page.htm";
+    core::WriteWholeFile(
+        core::FromFsPath(file),
+        NovelPage(core::ReadWholeFile(benchcorpus::Folder() + "/marianela.txt"), size));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(900, 700));
+    wxWebView* view = wxWebView::New(frame, wxID_ANY);
+    frame->Show();
+    frame->Raise();
+    bool loaded = false;
+    view->Bind(wxEVT_WEBVIEW_LOADED,
+               [&](wxWebViewEvent& e) { loaded = loaded || e.GetURL().Contains("page.htm"); });
+    view->LoadURL(wxString::FromUTF8(("file://" + file).c_str()));
+    std::string answer;
+    const bool shown =
+        Pump([&] { return loaded; }, 300000) &&
+        webview::RunViewScript(view, "String(document.body.scrollHeight)", &answer, 300000) &&
+        (!bridge || (webview::RunViewScript(view, webview::BridgeScript, &answer, 60000) &&
+                     webview::RunViewScript(view, "fc.adopt(true, 1, false)", &answer, 60000))) &&
+        webview::RunViewScript(view, "document.designMode='on'", &answer, 60000);
+    wxUIActionSimulator sim;
+    for (int attempt = 0; shown && attempt < 5 && answer != "true"; ++attempt) {
+        sim.MouseMove(view->ClientToScreen(wxPoint(200, 40)));
+        sim.MouseClick();
+        SyncWithServer();
+        Pump(
+            [&] {
+                return webview::RunViewScript(view, "String(document.hasFocus())", &answer, 2000) &&
+                       answer == "true";
+            },
+            2000);
+    }
+    const PageDownRun run = PageDownsSettle([&] {
+        std::string y;
+        return webview::RunViewScript(view, "String(Math.round(window.scrollY))", &y, 600000) &&
+                       !y.empty()
+                   ? std::stol(y)
+                   : -1L;
+    });
+    std::printf("%.3f %.3f %.3f\n", answer == "true" ? run.Settled : -1.0, run.Program, run.Engine);
+    viewruns::ExitRun(folder, 0);
 }
 
 bool PrintSize(const std::string& self, size_t mb) {
@@ -226,7 +332,7 @@ bool PrintSize(const std::string& self, size_t mb) {
         v.push_back(std::atof(word.c_str()));
     }
     constexpr size_t Fixed = 6;
-    if (v.size() < Fixed + 2 * Rounds + 5) {
+    if (v.size() < Fixed + 2 * Rounds + 9) {
         std::printf("%zu MB book: FAILED (%s)\n", mb, out.c_str());
         return false;
     }
@@ -248,12 +354,26 @@ bool PrintSize(const std::string& self, size_t mb) {
         "first; Page Down x%d stands still %.2f s after the last key (worst %.2f s); the most "
         "each kind of move rose above what the process held before it: Ctrl+End %.0f MB, "
         "Ctrl+Home %.0f MB, Page Down x%d %.0f MB, three clicks %.0f MB, the find window %.0f "
-        "MB%s\n",
+        "MB; the program's own allocations %.0f MB after the open, %.0f MB after the rounds; "
+        "processor seconds over the twenty keys until the view stood still: %.2f in the main "
+        "process (the program and the engine's part in it), %.2f in the engine's processes%s\n",
         peakMb, (peakMb - openMb) / bookMb, mbOf(v[Fixed + Rounds - 1] - v[Fixed]), PageDowns,
-        sumSettle / Rounds, maxSettle, mbOf(v[Fixed + 2 * Rounds]),
-        mbOf(v[Fixed + 2 * Rounds + 1]), PageDowns, mbOf(v[Fixed + 2 * Rounds + 2]),
-        mbOf(v[Fixed + 2 * Rounds + 3]), mbOf(v[Fixed + 2 * Rounds + 4]),
+        sumSettle / Rounds, maxSettle, mbOf(v[Fixed + 2 * Rounds]), mbOf(v[Fixed + 2 * Rounds + 1]),
+        PageDowns, mbOf(v[Fixed + 2 * Rounds + 2]), mbOf(v[Fixed + 2 * Rounds + 3]),
+        mbOf(v[Fixed + 2 * Rounds + 4]), mbOf(v[Fixed + 2 * Rounds + 5]),
+        mbOf(v[Fixed + 2 * Rounds + 6]), v[Fixed + 2 * Rounds + 7], v[Fixed + 2 * Rounds + 8],
         ok ? "" : " (FAILED: a message box stood in the way)");
+    for (const bool bridge : {false, true}) {
+        double settled = -1, program = 0, engine = 0;
+        std::sscanf(
+            viewruns::ChildOutput(self, bridge ? "--bare-bridge" : "--bare", mb << 20).c_str(),
+            "%lf %lf %lf", &settled, &program, &engine);
+        std::printf(
+            "  a bare view of the same text in design mode%s: Page Down x%d stands still %.2f s "
+            "after the last key; processor seconds %.2f in the main process, %.2f in the "
+            "engine's\n",
+            bridge ? " with the program's page script" : "", PageDowns, settled, program, engine);
+    }
     std::fflush(stdout);
     return ok == 1;
 }
@@ -267,6 +387,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && std::string(argv[1]) == "--run") return RunOnce(std::stoul(argv[2]));
+    if (argc == 3 && std::string(argv[1]) == "--bare") return RunBare(std::stoul(argv[2]), false);
+    if (argc == 3 && std::string(argv[1]) == "--bare-bridge")
+        return RunBare(std::stoul(argv[2]), true);
     const pid_t display = viewruns::StartDisplay();
     const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     int failed = 0;
