@@ -63,6 +63,10 @@ bool LayingOutKeys::TypedWhileShown(unsigned time) const {
     return time != 0 && atOrAfter(time, shownFrom_) && !atOrAfter(time, shownUntil_);
 }
 
+unsigned LayingOutKeys::Now() const {
+    return view_.View() ? DisplayServerTime(*view_.View()) : 0;
+}
+
 void LayingOutKeys::Show() {
     if (shown_) return;
     wxBeginBusyCursor();
@@ -70,7 +74,7 @@ void LayingOutKeys::Show() {
     // The text is on the screen when the setter is back.
     setStatus_(Msg(MsgId::LayingOutBook));
     shown_ = true;
-    shownFrom_ = DisplayServerTime(*view_.View());
+    shownFrom_ = Now();
 }
 
 void LayingOutKeys::End() {
@@ -80,7 +84,7 @@ void LayingOutKeys::End() {
     // A message given meanwhile stays.
     if (status_() == Msg(MsgId::LayingOutBook)) setStatus_(before_);
     shown_ = false;
-    shownUntil_ = DisplayServerTime(*view_.View());
+    shownUntil_ = Now();
 }
 
 }  // namespace mainwin

@@ -53,6 +53,8 @@ class LayingOutKeys {
     void End();
     // Typed (at the display server's time) while the text stood on the screen.
     bool TypedWhileShown(unsigned time) const;
+    // The display server's time now.
+    unsigned Now() const;
 
     webview::WebViewSurface& view_;
     std::function<void(const std::string&)> setStatus_;
