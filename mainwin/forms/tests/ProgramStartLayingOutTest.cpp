@@ -124,7 +124,7 @@ class BusyTextPaints {
     std::optional<bool> ShownAt(std::chrono::milliseconds at) const {
         bool shown = false;
         for (const auto& [when, busy] : paints_) {
-            if (busy != shown && std::chrono::abs(when - at) <= std::chrono::milliseconds(8))
+            if (busy != shown && std::chrono::abs(when - at) <= std::chrono::milliseconds(25))
                 return std::nullopt;
             if (when > at) break;
             shown = busy;
