@@ -180,8 +180,8 @@ std::string Described(const std::vector<std::pair<char, int>>& letters) {
 // 40 ms a letter 0.3, 1, 3 and 10 s after the key, by a typist outside the
 // program. Every letter typed while the window said that keys are not taken
 // is refused, every other letter lands, in its order, at the book's end.
-// (About a minute and a half: the book takes 15 s to open and each jump home
-// and back some seconds.)
+// (About a minute on a machine of many cores: the book takes 15 s to open,
+// and each round two jumps and its wait.)
 TEST_F(LayingOutStart, WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays) {
     if (!OutsideTypist::Works()) GTEST_SKIP() << "no XTest";
     const std::string novel = RepeatedNovel(20u << 20);
