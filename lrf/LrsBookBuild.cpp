@@ -78,7 +78,7 @@ class WorkFolderCurrent {
 // A compiler's run on tmp.lrs in the work folder: whether it made tmp.lrf,
 // and else why not, for the person.
 struct CompilerRun {
-    bool Made = false;
+    bool Made = false, Cancelled = false;
     std::string Why;
 };
 
@@ -111,6 +111,7 @@ CompilerRun RunCompiler(const std::string& program) {
     const auto size = fs::file_size(WorkFolder() / "tmp.lrf", ec);
     CompilerRun run;
     run.Made = !ec && size > 0;
+    run.Cancelled = end == core::ToolEnd::Cancelled;
     if (run.Made) return run;
     const std::string words = LastWords(core::ReadWholeFile(limits.OutputFile));
     if (end != core::ToolEnd::Ended)
@@ -123,8 +124,9 @@ CompilerRun RunCompiler(const std::string& program) {
 }
 
 // Typemill compiles the book; a book it cannot make (one of more objects
-// than its table holds) goes to lrs2lrf beside it. The reasons of the
-// compilers that made nothing, one a line.
+// than its table holds) goes to lrs2lrf beside it, unless the person
+// cancelled the run. The reasons of the compilers that made nothing, one a
+// line.
 bool CompileBook(std::string& why) {
     WorkFolderCurrent inWorkFolder;
     const auto present = [](const std::string& program) {
@@ -137,6 +139,7 @@ bool CompileBook(std::string& why) {
         const CompilerRun run = RunCompiler(program);
         if (run.Made) return true;
         why += "\n" + run.Why;
+        if (run.Cancelled) break;
     }
     return false;
 }

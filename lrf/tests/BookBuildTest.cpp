@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LayoutMetrics.h"
@@ -23,6 +24,7 @@
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/Commands.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/EventLoop.h"
 
 namespace {
 
@@ -151,6 +153,24 @@ TEST_F(BookBuild, ABookTypemillCannotMakeIsMadeByLrs2lrf) {
     EXPECT_TRUE(messages_.empty()) << messages_[0];
     EXPECT_EQ(ReadBytes(output_), "made by lrs2lrf");
     EXPECT_EQ(opened_, std::vector<std::string>{request_.OutputFile});
+    fs::remove(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "lrs2lrf");
+}
+
+// A compile the person cancelled (Esc in the main window) ends there: the
+// other compiler does not start, and the box says the run was cancelled.
+TEST_F(BookBuild, ACancelledCompileStartsNoOtherCompiler) {
+    WriteFakeTypemill("#!/bin/sh\n: > running\nexec sleep 30\n");
+    WriteFakeLrs2lrf("#!/bin/sh\nprintf 'made by lrs2lrf' > \"$2\"\n");
+    lrf::PrepareLrsWorkFolder();
+    winapi::SetMessagePump([] {
+        if (fs::exists(WorkFolder() / "running")) core::ShellWait().CancelRequested = true;
+    });
+    EXPECT_FALSE(
+        lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false, request_}));
+    winapi::SetMessagePump(nullptr);
+    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Varnel file\nTypemill "
+                                                  "was cancelled"});
+    EXPECT_FALSE(fs::exists(output_));
     fs::remove(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "lrs2lrf");
 }
 
