@@ -307,6 +307,9 @@ int RunBare(size_t size, bool bridge) {
             },
             2000);
     }
+    malloc_trim(0);
+    const long beforeKb = viewruns::StatusKb(getpid(), "VmRSS:");
+    const long heapKb = HeapKb();
     const PageDownRun run = PageDownsSettle([&] {
         std::string y;
         return webview::RunViewScript(view, "String(Math.round(window.scrollY))", &y, 600000) &&
@@ -314,7 +317,11 @@ int RunBare(size_t size, bool bridge) {
                    ? std::stol(y)
                    : -1L;
     });
-    std::printf("%.3f %.3f %.3f\n", answer == "true" ? run.Settled : -1.0, run.Program, run.Engine);
+    Run(500);
+    malloc_trim(0);
+    std::printf("%.3f %.3f %.3f %ld %ld %ld %ld\n", answer == "true" ? run.Settled : -1.0,
+                run.Program, run.Engine, beforeKb, viewruns::StatusKb(getpid(), "VmRSS:"), heapKb,
+                HeapKb());
     viewruns::ExitRun(folder, 0);
 }
 
@@ -365,14 +372,18 @@ bool PrintSize(const std::string& self, size_t mb) {
         ok ? "" : " (FAILED: a message box stood in the way)");
     for (const bool bridge : {false, true}) {
         double settled = -1, program = 0, engine = 0;
+        long before = 0, after = 0, heapBefore = 0, heapAfter = 0;
         std::sscanf(
             viewruns::ChildOutput(self, bridge ? "--bare-bridge" : "--bare", mb << 20).c_str(),
-            "%lf %lf %lf", &settled, &program, &engine);
+            "%lf %lf %lf %ld %ld %ld %ld", &settled, &program, &engine, &before, &after,
+            &heapBefore, &heapAfter);
         std::printf(
             "  a bare view of the same text in design mode%s: Page Down x%d stands still %.2f s "
             "after the last key; processor seconds %.2f in the main process, %.2f in the "
-            "engine's\n",
-            bridge ? " with the program's page script" : "", PageDowns, settled, program, engine);
+            "engine's; the main process %.0f MB before the keys, %.0f MB after (its "
+            "allocations %.0f and %.0f MB)\n",
+            bridge ? " with the program's page script" : "", PageDowns, settled, program, engine,
+            mbOf(before), mbOf(after), mbOf(heapBefore), mbOf(heapAfter));
     }
     std::fflush(stdout);
     return ok == 1;
