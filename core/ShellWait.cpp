@@ -254,8 +254,9 @@ ToolEnd RunArgumentsWithinLimits(std::vector<std::string> args, const std::strin
     const std::string fsWorkFolder = workFolder.empty() ? "" : ToFsPath(workFolder);
     args[0] = ResolveProgram(args[0], fsWorkFolder);
     const std::string errors = limits.ErrorFile.empty() ? "" : ToFsPath(limits.ErrorFile);
+    const std::string output = limits.OutputFile.empty() ? "" : ToFsPath(limits.OutputFile);
     const int32_t pid = winapi::StartLimitedProcess(
-        args, {limits.MemoryBytes, limits.FileBytes, "", errors}, fsWorkFolder);
+        args, {limits.MemoryBytes, limits.FileBytes, output, errors}, fsWorkFolder);
     if (!pid) return ToolEnd::NotStarted;
     ShellWait().CancelRequested = false;
     // A run started inside another's wait hands the flag back when it ends.

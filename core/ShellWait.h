@@ -76,6 +76,9 @@ struct ToolLimits {
     uint64_t FileBytes = 0;    // each file it writes
     // Where its error output goes, a program path ("" : the program's own).
     std::string ErrorFile = {};
+    // Where its standard output goes, a program path made anew ("" : the
+    // program's own); its error output then goes nowhere unless ErrorFile says.
+    std::string OutputFile = {};
 };
 enum class ToolEnd { Ended, NotStarted, TimePassed, FileSizePassed, Crashed, Cancelled };
 // Runs a command line as RunAndWaitTimeout does, hidden, within the limits,

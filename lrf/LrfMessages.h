@@ -111,6 +111,8 @@ enum class MsgId {
     BookBeingMade,
     MakeLrfCaption,
     StyleNotAvailable,
+    CompilerMadeNoBook,
+    CompilerSaidNothing,
 };
 
 std::string Msg(MsgId id, const std::string& first = "", const std::string& second = "");

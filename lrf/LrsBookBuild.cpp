@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
@@ -15,6 +16,7 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/ShellWait.h"
+#include "core/StringHelpers.h"
 #include "lrf/BookInformation.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfMessages.h"
@@ -73,12 +75,73 @@ class WorkFolderCurrent {
     fs::path before_;
 };
 
-bool RunTypemill() {
-    WorkFolderCurrent inWorkFolder;
-    core::RunAndWaitTimeoutWithTimer("Typemill tmp.lrs tmp.lrf", 0, "", false);
+// A compiler's run on tmp.lrs in the work folder: whether it made tmp.lrf,
+// and else why not, for the person.
+struct CompilerRun {
+    bool Made = false, Cancelled = false;
+    std::string Why;
+};
+
+// The last lines a compiler wrote, where it says why it made nothing.
+std::string LastWords(const std::string& said) {
+    constexpr size_t Lines = 3, LineLength = 300;
+    std::vector<std::string> last;
+    size_t from = 0;
+    while (from < said.size()) {
+        size_t end = said.find('\n', from);
+        if (end == std::string::npos) end = said.size();
+        std::string line = core::TrimBlanks(said.substr(from, end - from));
+        if (!line.empty()) last.push_back(line.substr(0, LineLength));
+        if (last.size() > Lines) last.erase(last.begin());
+        from = end + 1;
+    }
+    std::string words;
+    for (const std::string& line : last) words += (words.empty() ? "" : "; ") + line;
+    return words;
+}
+
+CompilerRun RunCompiler(const std::string& program) {
+    const fs::path said = WorkFolder() / (program + ".txt");
+    core::ToolLimits limits;
+    limits.OutputFile = core::FromFsPath(said.string());
     std::error_code ec;
+    fs::remove(WorkFolder() / "tmp.lrf", ec);
+    const core::ToolEnd end = core::RunArgumentsWithinLimits({program, "tmp.lrs", "tmp.lrf"},
+                                                             core::Globals().TmpOutFolder, limits);
     const auto size = fs::file_size(WorkFolder() / "tmp.lrf", ec);
-    return !ec && size > 0;
+    CompilerRun run;
+    run.Made = !ec && size > 0;
+    run.Cancelled = end == core::ToolEnd::Cancelled;
+    if (run.Made) return run;
+    const std::string words = LastWords(core::ReadWholeFile(limits.OutputFile));
+    if (end != core::ToolEnd::Ended)
+        run.Why = core::ToolEndMessage(program, end, limits);
+    else if (words.empty())
+        run.Why = Msg(MsgId::CompilerSaidNothing, program);
+    else
+        run.Why = Msg(MsgId::CompilerMadeNoBook, program, words);
+    return run;
+}
+
+// Typemill compiles the book; a book it cannot make (one of more objects
+// than its table holds) goes to lrs2lrf beside it, unless the person
+// cancelled the run. The reasons of the compilers that made nothing, one a
+// line.
+bool CompileBook(std::string& why) {
+    WorkFolderCurrent inWorkFolder;
+    const auto present = [](const std::string& program) {
+        std::error_code ec;
+        return fs::exists(WorkFolder() / program, ec) ||
+               fs::exists(WorkFolder() / (program + ".exe"), ec);
+    };
+    for (const std::string program : {"Typemill", "lrs2lrf"}) {
+        if (program != "Typemill" && !present(program)) break;
+        const CompilerRun run = RunCompiler(program);
+        if (run.Made) return true;
+        why += "\n" + run.Why;
+        if (run.Cancelled) break;
+    }
+    return false;
 }
 
 // Replaces the output file through a file beside it, so that a failed copy
@@ -205,9 +268,12 @@ bool BuildLrsBook(const LrsBuildRequest& request) {
     if (!file.Commit())
         core::WriteErrorLog("cannot write tmp.lrs in " + core::Globals().TmpOutFolder);
     core::ShowStatusBusy(Msg(MsgId::CreatingLrfLead), true, true);
-    const bool compiled = RunTypemill();
+    std::string why;
+    const bool compiled = CompileBook(why);
     const bool delivered = compiled && DeliverBook(request.Export.OutputFile);
-    if (!delivered) core::MsgInfo(LrsBuildFailedMessage(request.Style));
+    if (compiled && !delivered)
+        why = "\n" + Msg(MsgId::FileSaveFailed) + ": " + request.Export.OutputFile;
+    if (!delivered) core::MsgInfo(LrsBuildFailedMessage(request.Style) + why);
     if (!compiled && core::Settings().LrfValidateFailed == 1) OpenLrsInValidator();
     if (delivered) AfterMadeBook(request.Style, request.Export);
     if (request.Style == LrsBookStyle::Simple) RemoveWorkFolder();

@@ -201,6 +201,33 @@ bool BookTextIsEmpty(int scrollHeight, double viewHeight, const std::string& bod
     return textlib::IsEmptyText(bodyText, false, true);
 }
 
+bool HoldsText(const html::Node& node) {
+    if (node.IsText()) {
+        const std::string_view text = node.Data();
+        for (size_t i = 0; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == '\t' || c == ' ' || c == '\r' || c == '\n') continue;
+            // A no-break space (UTF-8) is a blank too.
+            if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+                ++i;
+                continue;
+            }
+            return true;
+        }
+        return false;
+    }
+    const html::Element* e = node.AsElement();
+    if (!e) return false;
+    const std::string& tag = e->TagName();
+    // Neither what does not show nor what a control holds is the book's text.
+    for (const char* none : {"HEAD", "SCRIPT", "STYLE", "TITLE", "INPUT", "BUTTON", "SELECT",
+                             "TEXTAREA", "IFRAME", "OBJECT", "EMBED"})
+        if (tag == none) return false;
+    for (const html::Node* child : e->ChildNodes())
+        if (HoldsText(*child)) return true;
+    return false;
+}
+
 namespace {
 
 // A web view's body reports at least the view's height however little it
@@ -216,8 +243,11 @@ int BookHeight(const html::Element& body) {
 
 bool NoTextInMainWindow(html::Document* doc, bool quiet) {
     const html::Element* body = doc ? doc->Body() : nullptr;
-    if (body && !BookTextIsEmpty(BookHeight(*body), body->ClientHeight(), body->OuterText()))
-        return false;
+    // A letter settles it at once, with no question to the view and without
+    // gathering the book's text (a book of megabytes takes a second to, and
+    // every key pressed with Ctrl asks); a book of no letter is empty unless
+    // it reaches below its view.
+    if (body && (HoldsText(*body) || BookHeight(*body) >= body->ClientHeight())) return false;
     if (!quiet) ShowNoTextMessage();
     return true;
 }

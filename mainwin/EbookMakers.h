@@ -15,7 +15,8 @@ struct BookSession;
 }
 namespace html {
 class Document;
-}
+class Node;
+}  // namespace html
 
 namespace mainwin {
 
@@ -31,6 +32,10 @@ class IComboBox : public ITextBox {
 // True when a body of `scrollHeight` pixels shown in a view `viewHeight` high
 // holds nothing but blanks: a body at least one view high always has text.
 bool BookTextIsEmpty(int scrollHeight, double viewHeight, const std::string& bodyText);
+// Whether a node holds a character of text that is no blank where the book's
+// text shows (BookTextIsEmpty's text would not be empty), found without
+// gathering the text.
+bool HoldsText(const html::Node& node);
 
 // True when the document holds no book text (or cannot be read); unless
 // quiet, the no-text message is shown.

@@ -53,7 +53,9 @@ class AdvancedWriter : public lrftest::BodyTest {
 TEST_F(AdvancedWriter, AFailedBuildLeavesTheOlderBookAndTheWorkFiles) {
     WriteFakeTypemill(lrftest::TypemillMakesNothing);
     lrf::MakeAdvancedLrfBook(request_);
-    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Varnel file"});
+    EXPECT_EQ(messages_,
+              std::vector<std::string>{
+                  "failed to make Kavo Varnel file\nTypemill made no book and said nothing"});
     EXPECT_EQ(ReadBytes(output_), "older book");
     EXPECT_TRUE(fs::exists(WorkFolder() / "tmp.lrs"));
 }

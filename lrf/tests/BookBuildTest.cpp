@@ -10,6 +10,7 @@
 #include "core/Paths.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/SettingsStore.h"
+#include "core/ShellWait.h"
 #include "core/StringHelpers.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LayoutMetrics.h"
@@ -19,8 +20,11 @@
 #include "lrf/tests/FakeTypemill.h"
 #include "lrf/tests/LrfFixture.h"
 #include "lrf/tests/RecordedSounds.h"
+#include "lrsconv/lrfcommon/LrfFormat.h"
+#include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/Commands.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/EventLoop.h"
 
 namespace {
 
@@ -75,18 +79,44 @@ class BookBuild : public LrfTest {
     bool handedOver_ = true;
 };
 
+// A compiler that makes no book, saying why as Typemill does of a book too
+// big for its object table.
+const char* const TypemillTooManyObjects =
+    "#!/bin/sh\necho 'Too many objects: 78693, a book holds at most 65486'\nexit 1\n";
+
+void WriteFakeLrs2lrf(const char* script) {
+    const fs::path tools(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    fs::create_directories(tools);
+    std::ofstream(tools / "lrs2lrf", std::ios::binary) << script;
+    fs::permissions(tools / "lrs2lrf", fs::perms::owner_all);
+}
+
+// A book that no compiler makes: the box says so in the interface's
+// language with each compiler's reason (or that it gave none), and the older
+// book stays.
 TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
     struct Case {
-        const char* script;
+        const char* typemill;
+        const char* lrs2lrf;  // none: not in the tools folder
         lrf::LrsBookStyle style;
         bool russian;
         bool validate;
-        const char* message;
+        std::string message;
     } cases[] = {
-        {NoBook, lrf::LrsBookStyle::Simple, false, false, "failed to make lrf-file"},
-        {EmptyBook, lrf::LrsBookStyle::Simple, true, true, "lrf файл не создан"},
-        {NoBook, lrf::LrsBookStyle::Advanced, false, true, "failed to make Kavo Varnel file"},
-        {EmptyBook, lrf::LrsBookStyle::Advanced, true, false, "Kavo Varnel файл не создан"},
+        {NoBook, nullptr, lrf::LrsBookStyle::Simple, false, false,
+         "failed to make lrf-file\nTypemill made no book and said nothing"},
+        {EmptyBook, nullptr, lrf::LrsBookStyle::Simple, true, true,
+         "lrf файл не создан\nTypemill не создал книгу и ничего не сообщил"},
+        {TypemillTooManyObjects, nullptr, lrf::LrsBookStyle::Advanced, false, true,
+         "failed to make Kavo Varnel file\nTypemill made no book: Too many objects: 78693, a "
+         "book holds at most 65486"},
+        {TypemillTooManyObjects, "#!/bin/sh\necho 'line 7: Unknown tag <Pge>'\nexit 1\n",
+         lrf::LrsBookStyle::Advanced, true, false,
+         "Kavo Varnel файл не создан\nTypemill не создал книгу: Too many objects: 78693, a book "
+         "holds at most 65486\nlrs2lrf не создал книгу: line 7: Unknown tag <Pge>"},
+        {NoBook, "#!/bin/sh\n: > \"$2\"\n", lrf::LrsBookStyle::Simple, false, false,
+         "failed to make lrf-file\nTypemill made no book and said nothing\nlrs2lrf made no "
+         "book and said nothing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -97,7 +127,9 @@ TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
         core::Settings().LrfValidateFailed = c.validate ? 1 : 0;
         fs::create_directories(output_.parent_path());
         std::ofstream(output_, std::ios::binary) << "older book";
-        WriteFakeTypemill(c.script);
+        WriteFakeTypemill(c.typemill);
+        fs::remove(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "lrs2lrf");
+        if (c.lrs2lrf) WriteFakeLrs2lrf(c.lrs2lrf);
         lrf::PrepareLrsWorkFolder();
         EXPECT_FALSE(lrf::BuildLrsBook({Body(), c.style, "", false, false, request_}));
         EXPECT_EQ(messages_, std::vector<std::string>{c.message});
@@ -108,6 +140,75 @@ TEST_F(BookBuild, FailedBuildsSayWhyAndKeepTheOlderBook) {
         EXPECT_EQ(fs::exists(WorkFolder() / "tmp.lrs"), c.style == lrf::LrsBookStyle::Advanced);
     }
 }
+
+// A book Typemill cannot make is made by lrs2lrf beside it, as if Typemill
+// had made it: no box, the book delivered, opened and sounded.
+TEST_F(BookBuild, ABookTypemillCannotMakeIsMadeByLrs2lrf) {
+    core::Settings().LrfAutoLoadBook = 1;
+    WriteFakeTypemill(TypemillTooManyObjects);
+    WriteFakeLrs2lrf("#!/bin/sh\nprintf 'made by lrs2lrf' > \"$2\"\n");
+    lrf::PrepareLrsWorkFolder();
+    EXPECT_TRUE(
+        lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false, request_}));
+    EXPECT_TRUE(messages_.empty()) << messages_[0];
+    EXPECT_EQ(ReadBytes(output_), "made by lrs2lrf");
+    EXPECT_EQ(opened_, std::vector<std::string>{request_.OutputFile});
+    fs::remove(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "lrs2lrf");
+}
+
+// A compile the person cancelled (Esc in the main window) ends there: the
+// other compiler does not start, and the box says the run was cancelled.
+TEST_F(BookBuild, ACancelledCompileStartsNoOtherCompiler) {
+    WriteFakeTypemill("#!/bin/sh\n: > running\nexec sleep 30\n");
+    WriteFakeLrs2lrf("#!/bin/sh\nprintf 'made by lrs2lrf' > \"$2\"\n");
+    lrf::PrepareLrsWorkFolder();
+    winapi::SetMessagePump([] {
+        if (fs::exists(WorkFolder() / "running")) core::ShellWait().CancelRequested = true;
+    });
+    EXPECT_FALSE(
+        lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Advanced, "", false, false, request_}));
+    winapi::SetMessagePump(nullptr);
+    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make Kavo Varnel file\nTypemill "
+                                                  "was cancelled"});
+    EXPECT_FALSE(fs::exists(output_));
+    fs::remove(fs::path(core::ToFsPath(core::Globals().VarnelToolsFolder)) / "lrs2lrf");
+}
+
+#if defined(TYPEMILL_PROGRAM) && defined(LRS2LRF_PROGRAM)
+// A book of more objects than Typemill's table holds (22,000 pages of a block
+// and a text each) with the program's own compilers: lrs2lrf makes it whole.
+TEST_F(BookBuild, ABookOverTypemillsObjectTableIsMadeWhole) {
+    const fs::path reader(core::ToFsPath(core::Globals().ReaderToolsFolder));
+    const fs::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    fs::create_directories(reader);
+    fs::create_directories(varnel);
+    fs::copy_file(TYPEMILL_PROGRAM, reader / "Typemill", fs::copy_options::overwrite_existing);
+    const fs::path lrs2lrf(LRS2LRF_PROGRAM);
+    for (const auto& entry : fs::directory_iterator(lrs2lrf.parent_path()))
+        if (entry.path().filename().string().find("ZentelParser") != std::string::npos)
+            fs::copy_file(entry.path(), varnel / entry.path().filename(),
+                          fs::copy_options::overwrite_existing);
+    fs::copy_file(lrs2lrf, varnel / "lrs2lrf", fs::copy_options::overwrite_existing);
+    constexpr int Pages = 22000;
+    std::string body;
+    for (int i = 1; i <= Pages; ++i) {
+        const std::string n = std::to_string(i);
+        body += "<Page pagestyle=\"ps_gen\" objid=\"pg_" + n +
+                "\"><TextBlock textstyle=\"ts_p\" objid=\"tb_" + n +
+                "\" blockstyle=\"bs_p\"><P>page " + n + "</P></TextBlock></Page>\r\n";
+    }
+    body += "</Main>\r\n\r\n";
+    lrf::PrepareLrsWorkFolder();
+    fs::copy_file(fs::path(FC_VARNEL_TOOLS) / "VarnelImgTumb.gif",
+                  WorkFolder() / "VarnelImgTumb.gif");
+    EXPECT_TRUE(lrf::BuildLrsBook({body, lrf::LrsBookStyle::Advanced, "", false, false, request_}));
+    EXPECT_TRUE(messages_.empty()) << messages_[0];
+    lrfread::Book book;
+    std::string error;
+    ASSERT_TRUE(lrfread::ReadBookFile(output_.string(), book, error)) << error;
+    EXPECT_EQ(book.OfType(lrfcommon::ObjPage).size(), static_cast<size_t>(Pages));
+}
+#endif
 
 TEST_F(BookBuild, MadeBookReplacesTheOutputOpensAndSounds) {
     for (const auto style : {lrf::LrsBookStyle::Simple, lrf::LrsBookStyle::Advanced}) {
@@ -177,7 +278,8 @@ TEST_F(BookBuild, AnOutputThatCannotBeWrittenIsAFailure) {
     fs::create_directories(output_);  // a folder where the book should go
     EXPECT_FALSE(
         lrf::BuildLrsBook({Body(), lrf::LrsBookStyle::Simple, "", false, false, request_}));
-    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make lrf-file"});
+    EXPECT_EQ(messages_, std::vector<std::string>{"failed to make lrf-file\nfile save failed: " +
+                                                  request_.OutputFile});
     EXPECT_TRUE(sounds_.empty());
     EXPECT_TRUE(fs::is_directory(output_));
 }

@@ -269,7 +269,11 @@ Form1::Form1()
     Bind(wxEVT_CLOSE_WINDOW, &Form1::OnClose, this);
     Bind(wxEVT_ACTIVATE, &Form1::OnActivate, this);
     layingOut_ = std::make_unique<LayingOutKeys>(
-        *surface_, [this](const std::string& text) { SetStatusPanelText("msg", text); },
+        *surface_,
+        [this](const std::string& text) {
+            SetStatusPanelText("msg", text);
+            if (wxStatusBar* bar = GetStatusBar()) bar->Update();
+        },
         [this] { return StatusPanelText("msg"); });
     Bind(wxEVT_CHAR_HOOK, &Form1::OnFunctionKey, this);
     Bind(wxEVT_SIZE, &Form1::OnSize, this);

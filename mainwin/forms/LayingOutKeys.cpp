@@ -2,6 +2,8 @@
 
 #include <wx/utils.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "mainwin/MainwinMessages.h"
@@ -33,36 +35,56 @@ LayingOutKeys::~LayingOutKeys() {
 }
 
 bool LayingOutKeys::Drops(const WindowKey& key, bool pageHasKeys, bool reader) {
-    if (view_.LayingOut()) {
-        Show();
-        return true;
-    }
     // A view that never answered has been given up.
-    End();
-    const bool again = key.Name == lastJump_.Name && key.Time == lastJump_.Time;
-    if (pageHasKeys && !again && IsJumpKey(key, reader)) {
-        lastJump_ = key;
+    if (!view_.LayingOut()) End();
+    if (HandedBack(key)) return false;
+    if (TypedWhileShown(key.Time)) return true;
+    passed_[nextPassed_++ % passed_.size()] = key;
+    if (pageHasKeys && IsJumpKey(key, reader)) {
         view_.ExpectJump();
-        soon_.StartOnce(ShowAfterMs);
+        if (!shown_) soon_.StartOnce(ShowAfterMs);
     }
     return false;
 }
 
+bool LayingOutKeys::HandedBack(const WindowKey& key) const {
+    return key.Time != 0 && std::any_of(passed_.begin(), passed_.end(), [&](const WindowKey& k) {
+               return k.Name == key.Name && k.Time == key.Time;
+           });
+}
+
+bool LayingOutKeys::TypedWhileShown(unsigned time) const {
+    // The server's clock wraps around: times compare by their difference.
+    const auto atOrAfter = [](unsigned t, unsigned from) {
+        return static_cast<int32_t>(t - from) >= 0;
+    };
+    // A key without a time was made now.
+    if (shown_) return time == 0 || atOrAfter(time, shownFrom_);
+    return time != 0 && atOrAfter(time, shownFrom_) && !atOrAfter(time, shownUntil_);
+}
+
+unsigned LayingOutKeys::Now() const {
+    return view_.View() ? DisplayServerTime(*view_.View()) : 0;
+}
+
 void LayingOutKeys::Show() {
     if (shown_) return;
-    shown_ = true;
     wxBeginBusyCursor();
     before_ = status_();
+    // The text is on the screen when the setter is back.
     setStatus_(Msg(MsgId::LayingOutBook));
+    shown_ = true;
+    shownFrom_ = Now();
 }
 
 void LayingOutKeys::End() {
     soon_.Stop();
     if (!shown_) return;
-    shown_ = false;
     wxEndBusyCursor();
     // A message given meanwhile stays.
     if (status_() == Msg(MsgId::LayingOutBook)) setStatus_(before_);
+    shown_ = false;
+    shownUntil_ = Now();
 }
 
 }  // namespace mainwin

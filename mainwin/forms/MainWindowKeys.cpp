@@ -31,6 +31,8 @@ struct ToolkitCalls {
     using RemoveSnooperFn = void (*)(unsigned);
     using EventTypeFn = int (*)(const void*);
     using ToplevelFn = void* (*)(void*);
+    using GdkWindowFn = void* (*)(void*);
+    using ServerTimeFn = unsigned (*)(void*);
 
     ConnectFn connect = Find<ConnectFn>("g_signal_connect_data");
     DisconnectFn disconnect = Find<DisconnectFn>("g_signal_handler_disconnect");
@@ -46,6 +48,8 @@ struct ToolkitCalls {
     RemoveSnooperFn removeSnooper = Find<RemoveSnooperFn>("gtk_key_snooper_remove");
     EventTypeFn eventType = Find<EventTypeFn>("gdk_event_get_event_type");
     ToplevelFn toplevel = Find<ToplevelFn>("gtk_widget_get_toplevel");
+    GdkWindowFn gdkWindow = Find<GdkWindowFn>("gtk_widget_get_window");
+    ServerTimeFn serverTime = Find<ServerTimeFn>("gdk_x11_get_server_time");
 
     template <typename Fn>
     static Fn Find(const char* name) {
@@ -85,6 +89,15 @@ bool IsAltKey(unsigned key) {
 }
 
 }  // namespace
+
+unsigned DisplayServerTime(wxWindow& window) {
+    const ToolkitCalls& t = Toolkit();
+    // Asked of the top-level window, which hears of its own property changes.
+    void* widget = window.GetHandle();
+    void* top = widget && t.toplevel ? t.toplevel(widget) : nullptr;
+    void* gdk = top && t.gdkWindow ? t.gdkWindow(top) : nullptr;
+    return gdk && t.serverTime ? t.serverTime(gdk) : 0;
+}
 
 MainWindowKeys::MainWindowKeys(wxFrame& frame, wxWindow& view) : frame_(frame) {
     if (!Toolkit().Ok()) return;

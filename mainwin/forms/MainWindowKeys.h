@@ -24,6 +24,10 @@ struct WindowKey {
     unsigned Time = 0;
 };
 
+// The display server's time now (the clock of the keys' times); 0 when it
+// cannot be read.
+unsigned DisplayServerTime(wxWindow& window);
+
 class MainWindowKeys {
   public:
     // Asked first of every key pressed in the window: true drops the key,

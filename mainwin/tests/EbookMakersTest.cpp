@@ -13,6 +13,7 @@
 #include "mainwin/EbookMakers.h"
 #include "platform/html/Dom.h"
 #include "textlib/TextLibState.h"
+#include "textlib/TextPrimitives.h"
 
 namespace {
 
@@ -60,6 +61,32 @@ TEST_F(EbookMakersTest, BookTextIsEmptyOnlyForShortBlankBodies) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(BookTextIsEmpty(c.scrollHeight, c.viewHeight, c.text), c.empty) << c.text;
+}
+
+// The body holds text exactly where its gathered text is not blank: blank
+// paragraphs of spaces and no-break spaces, pictures, styles and scripts,
+// comments hold none; a letter anywhere, however deep, does.
+TEST_F(EbookMakersTest, ABodyHoldsTextWhereItsGatheredTextIsNotBlank) {
+    const char* const bodies[] = {
+        "",
+        "<DIV>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>\r\n<DIV> \t </DIV><P><BR></P>",
+        "<DIV align=center><IMG src=\"a.png\"></DIV><HR>",
+        "<STYLE>p { color: red }</STYLE><SCRIPT>var a = 1;</SCRIPT><!-- a remark -->",
+        "<DIV>&nbsp;</DIV><DIV><SPAN><B><I>&nbsp;x</I></B></SPAN></DIV>",
+        "<TABLE><TR><TD>&nbsp;</TD><TD>1</TD></TR></TABLE>",
+        "<DIV>&nbsp;&nbsp;\xC3\xA9</DIV>",
+        "<DIV>&#8212;</DIV>",
+        "<TEXTAREA> </TEXTAREA>",
+        "<TEXTAREA>words</TEXTAREA><SELECT><OPTION>one</OPTION></SELECT><BUTTON>go</BUTTON>",
+    };
+    for (const char* body : bodies) {
+        SCOPED_TRACE(body);
+        html::Document doc;
+        doc.Load(std::string("<HTML><BODY>") + body + "</BODY></HTML>");
+        ASSERT_NE(doc.Body(), nullptr);
+        EXPECT_EQ(HoldsText(*doc.Body()),
+                  !textlib::IsEmptyText(doc.Body()->OuterText(), false, true));
+    }
 }
 
 TEST_F(EbookMakersTest, NoDocumentCountsAsEmptyAndSaysSoUnlessQuiet) {

@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "platform/wintest/OutsideTypist.h"
 
 namespace {
 
 using namespace programstart;
+using wintest::OutsideTypist;
 
 class LayingOutStart : public ProgramStart {};
 
@@ -88,6 +95,147 @@ TEST_F(LayingOutStart, KeysTypedWhileTheViewLaysOutAfterAJumpDoNotLandInTheBook)
         },
         8000))
         << ModelBlockText(form, static_cast<int>(last));
+}
+
+// A Spanish novel repeated to `size` bytes, as a plain text of that size.
+std::string RepeatedNovel(size_t size) {
+    const std::string novel = core::ReadWholeFile(std::string(FC_CORPUS_DIR) + "/marianela.txt");
+    std::string text;
+    text.reserve(size + novel.size());
+    while (!novel.empty() && text.size() < size) text += novel;
+    return text;
+}
+
+// The moments at which the status bar was painted, from a start, and whether
+// it said then that keys are not taken.
+class BusyTextPaints {
+  public:
+    BusyTextPaints(mainwin::Form1* form, OutsideTypist::Clock::time_point start)
+        : form_(form), start_(start) {
+        form_->GetStatusBar()->Bind(wxEVT_PAINT, &BusyTextPaints::OnPaint, this);
+    }
+    ~BusyTextPaints() {
+        form_->GetStatusBar()->Unbind(wxEVT_PAINT, &BusyTextPaints::OnPaint, this);
+    }
+    BusyTextPaints(const BusyTextPaints&) = delete;
+    BusyTextPaints& operator=(const BusyTextPaints&) = delete;
+    // Whether the text stood on the screen at a moment; nullopt within a few
+    // milliseconds of a paint that changed it, which a key may have met either way.
+    std::optional<bool> ShownAt(std::chrono::milliseconds at) const {
+        bool shown = false;
+        for (const auto& [when, busy] : paints_) {
+            if (busy != shown && std::chrono::abs(when - at) <= std::chrono::milliseconds(25))
+                return std::nullopt;
+            if (when > at) break;
+            shown = busy;
+        }
+        return shown;
+    }
+    bool EverShown() const {
+        return std::any_of(paints_.begin(), paints_.end(), [](const auto& p) { return p.second; });
+    }
+
+  private:
+    void OnPaint(wxPaintEvent& e) {
+        paints_.push_back(
+            {std::chrono::duration_cast<std::chrono::milliseconds>(OutsideTypist::Clock::now() -
+                                                                   start_),
+             form_->StatusPanelText("msg") == mainwin::Msg(mainwin::MsgId::LayingOutBook)});
+        e.Skip();
+    }
+    mainwin::Form1* form_;
+    OutsideTypist::Clock::time_point start_;
+    std::vector<std::pair<std::chrono::milliseconds, bool>> paints_;
+};
+
+// Whether `got` is the letters that must land, in order, with any of those
+// that may.
+bool LandedAsTyped(const std::vector<std::pair<char, int>>& letters, const std::string& got) {
+    std::function<bool(size_t, size_t)> match = [&](size_t i, size_t p) {
+        if (i == letters.size()) return p == got.size();
+        const auto [c, rule] = letters[i];
+        const bool takes = p < got.size() && got[p] == c;
+        if (rule == 1) return takes && match(i + 1, p + 1);
+        if (rule == 0) return match(i + 1, p);
+        return (takes && match(i + 1, p + 1)) || match(i + 1, p);
+    };
+    return match(0, 0);
+}
+
+// A text without its blanks.
+std::string Letters(std::string text) {
+    text = core::ReplaceText(text, "\xC2\xA0", "");
+    std::erase(text, ' ');
+    return text;
+}
+
+std::string Described(const std::vector<std::pair<char, int>>& letters) {
+    std::string d = "typed ";
+    for (const auto& [c, rule] : letters)
+        d += std::string(1, c) + (rule == 1 ? "+" : rule == 0 ? "-" : "?");
+    return d + " (+ must land, - was typed while the busy text showed, ? either)";
+}
+
+// A person at a book of 20 MB: Ctrl+End from its top, and a word typed at
+// 40 ms a letter 0.3, 1, 3 and 10 s after the key, by a typist outside the
+// program. Every letter typed while the window said that keys are not taken
+// is refused, every other letter lands, in its order, at the book's end.
+// (About a minute on a machine of many cores: the book takes 15 s to open,
+// and each round two jumps and its wait.)
+TEST_F(LayingOutStart, WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays) {
+    if (!OutsideTypist::Works()) GTEST_SKIP() << "no XTest";
+    const std::string novel = RepeatedNovel(20u << 20);
+    ASSERT_FALSE(novel.empty()) << "no corpus";
+    Start({Book("novela.txt", novel)});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    ASSERT_TRUE(Pump([&] { return !view.Partial(); }, 180000));
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    ASSERT_TRUE(ViewSettled());
+    const int last =
+        static_cast<int>(webview::WebViewSurface::TopBlocks(*form->FileDoc()).size()) - 1;
+    const std::string word = "zqadxcgdia";
+    using ms = std::chrono::milliseconds;
+    for (const int after : {300, 1000, 3000, 10000}) {
+        SCOPED_TRACE("typed " + std::to_string(after) + " ms after Ctrl+End");
+        sim.Char(WXK_HOME, wxMOD_CONTROL);
+        Drain();
+        ASSERT_TRUE(Pump([&] { return !view.LayingOut(); }, 60000));
+        ASSERT_TRUE(ViewSettled());
+        const std::string before = ModelBlockText(form, last);
+        ASSERT_LT(before.size(), 200u) << "the book ends in a long paragraph";
+
+        std::vector<OutsideTypist::Key> keys{{0xff57, true, ms(0)}};
+        for (const auto& k : OutsideTypist::Letters(word, ms(after), ms(40))) keys.push_back(k);
+        OutsideTypist typist(keys);
+        BusyTextPaints paints(form, typist.Start());
+        Pump([&] { return OutsideTypist::Clock::now() - typist.Start() > ms(after + 1000); },
+             after + 60000);
+        const std::vector<OutsideTypist::Key>& sent = typist.Finish();
+        ASSERT_TRUE(Pump([&] { return !view.LayingOut(); }, 60000));
+        ASSERT_TRUE(ViewSettled());
+
+        // Each letter: whether it must land (1), must not (0) or may (-1).
+        std::vector<std::pair<char, int>> letters;
+        for (size_t i = 1; i < sent.size(); ++i) {
+            const std::optional<bool> shown = paints.ShownAt(sent[i].Sent);
+            letters.push_back({static_cast<char>(sent[i].Name), shown ? (*shown ? 0 : 1) : -1});
+        }
+        size_t least = 0;
+        for (const auto& l : letters) least += l.second == 1;
+        Pump([&] { return ModelBlockText(form, last).size() >= before.size() + least; }, 10000);
+        ASSERT_TRUE(ViewSettled());
+        // The engine may turn the blanks before the caret into others.
+        const std::string book = Letters(ModelBlockText(form, last));
+        ASSERT_EQ(book.substr(0, Letters(before).size()), Letters(before));
+        const std::string got = book.substr(Letters(before).size());
+        EXPECT_TRUE(LandedAsTyped(letters, got))
+            << "landed \"" << got << "\"; " << Described(letters);
+        if (after <= 300) {
+            EXPECT_TRUE(paints.EverShown()) << "no busy text after the jump";
+        }
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "lrf/LrsEditor.h"
 #include "lrf/forms/LrsValidator.h"
 #include "lrf/forms/MakeLrfF.h"
+#include "lrf/tests/FakeTypemill.h"
 #include "lrsconv/lrfread/LrfReader.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "mainwin/forms/tests/WatchedDesktop.h"
@@ -363,6 +364,39 @@ TEST_F(LrfWindow, VerySimpleLrfBookIsMadeThroughMakelrf) {
     EXPECT_NE(text.find("The first paragraph of the night."), std::string::npos) << text;
     EXPECT_FALSE(core::FolderExists(core::Globals().TmpOutFolder));
     window->Close(true);
+}
+
+// A book Typemill refuses (its object table full, as it is for a novel of
+// 20 MB), made from the window opened with Ctrl+F12: lrs2lrf of the program
+// folder makes it, and no box comes.
+TEST_F(LrfWindow, ABookTypemillRefusesIsMadeByLrs2lrfFromTheWindow) {
+    Start({Book("night.html0",
+                "<HTML><BODY><H2 id=BookTitle align=center>Night Train</H2>"
+                "<DIV align=justify>The first paragraph.</DIV></BODY></HTML>")});
+    ASSERT_TRUE(Ready());
+    PlaceBuiltTypemill();
+    lrftest::WriteFakeTypemill(
+        "#!/bin/sh\necho 'Too many objects: 78693, a book holds at most 65486'\nexit 1\n");
+    const std::filesystem::path built = std::filesystem::path(FC_BUILD_DIR) / "Foliocrafter";
+    const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
+    for (const char* name : {"lrs2lrf", "libZentelParser.so"})
+        std::filesystem::copy_file(built / name, varnel / name);
+    WatchedDesktop desktop;
+    const core::UsingImplementer<lrf::ILrfBookServices> watched(lrf::BookServices(), desktop);
+
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_F12, wxMOD_CONTROL);
+    ASSERT_TRUE(Pump([] { return lrf::MakeLrfF::Current() != nullptr; }, 10000));
+    lrf::MakeLrfF* window = lrf::MakeLrfF::Current();
+    const std::string output = core::WxToPath(window->FileSavedB->GetValue());
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeFileB->GetId());
+    window->MakeFileB->GetEventHandler()->ProcessEvent(make);
+    Pump([&] { return core::FileExists(output); }, 8000);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_NE(LrfBookText(core::ToFsPath(output)).find("The first paragraph."), std::string::npos);
+    window->Close(true);
+    Pump([] { return lrf::MakeLrfF::Current() == nullptr; }, 2000);
 }
 
 // "Make Kavo Varnel file" of the main toolbar opens the LRF export window on

@@ -97,8 +97,10 @@ TEST_F(LrsValidatorWindow, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     const std::filesystem::path varnel(core::ToFsPath(core::Globals().VarnelToolsFolder));
     CopyVarnelTools(
         {"Vellumin-Th_8-36.swt", "VarnelImgTumb.gif", "LrsValidator/Schema/NyraZentel.xsd"});
-    for (const char* name : {"lrs2lrf", "libZentelParser.so"})
-        std::filesystem::copy_file(built / name, varnel / name);
+    std::filesystem::copy_file(built / "libZentelParser.so", varnel / "libZentelParser.so");
+    // Neither compiler makes the book.
+    std::ofstream(varnel / "lrs2lrf") << "#!/bin/sh\nexit 1\n";
+    std::filesystem::permissions(varnel / "lrs2lrf", std::filesystem::perms::owner_all);
     lrftest::WriteFakeTypemill(lrftest::TypemillMakesNothing);
 
     ASSERT_TRUE(RunMakeEbooksItem(form, "Kavo Varnel (lrf)"));
@@ -122,10 +124,16 @@ TEST_F(LrsValidatorWindow, FailedLrfBuildOpensTheLrsValidatorOnItsSource) {
     EXPECT_EQ(shown, lrf::LoadLrsFile(source).Text);
     EXPECT_FALSE(core::FileExists(output));
     ASSERT_EQ(boxes.Seen.size(), 1u);
-    EXPECT_EQ(boxes.Seen[0].Text, "failed to make lrf-file");
+    EXPECT_EQ(boxes.Seen[0].Text,
+              "failed to make lrf-file\nTypemill made no book and said nothing\nlrs2lrf made no "
+              "book and said nothing");
 
-    // The writer's source passes the schema, and lrs2lrf, which came along
-    // from the work folder, makes the book of it.
+    // The writer's source passes the schema, and a working lrs2lrf in the
+    // editor's folder (where the failing one came along from the work
+    // folder) makes the book of it.
+    const std::filesystem::path editorFolder(core::ToFsPath(core::Globals().LrsValidatorTmpOut));
+    std::filesystem::copy_file(built / "lrs2lrf", editorFolder / "lrs2lrf",
+                               std::filesystem::copy_options::overwrite_existing);
     window->ValidateOptL->SetStringSelection("schema");
     window->ValidateLrs();
     EXPECT_EQ(window->MessageText(), "No errors (against schema)");
