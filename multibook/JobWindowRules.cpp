@@ -63,7 +63,8 @@ void ReadRowInfo(JobRow& row, const AddBooksOptions& options, IInfoStatus* statu
 
 std::string DuplicateMessage(const std::vector<std::string>& names) {
     if (names.empty()) return "";
-    std::string text = "not added because already in the list:";
+    std::string text = core::AnsiText(core::Msg("not added because already in the list:",
+                                                "не добавлены, так как уже есть в списке:"));
     for (size_t k = 0; k < names.size(); ++k)
         text += "\r\n" + std::to_string(k + 1) + ". " + names[k];
     return text;

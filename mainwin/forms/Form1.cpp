@@ -326,7 +326,9 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     core::SetZoomSurface(this);
     firstLoadAfterStart_ = true;
     MakeBlankPageFile("");
+    holdMessages_ = true;
     const std::string verb = core::StartCoreServices(*this);
+    holdMessages_ = false;
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     WindowHooks().SetUpMainToolbar();
@@ -336,6 +338,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
+    ShowHeldMessages();
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
     if (!first.Message.empty()) core::MsgInfo(first.Message);
     if (!first.Caption.empty()) {
@@ -1031,7 +1034,21 @@ int16_t Form1::MainWindowState() {
 }
 
 void Form1::ShowMessage(const std::string& text) {
-    core::MsgInfo(text);
+    if (holdMessages_)
+        heldMessages_.push_back(text);
+    else
+        core::MsgInfo(text);
+}
+
+void Form1::ShowHeldMessages() {
+    if (heldMessages_.empty()) return;
+    // The window has taken its place and its size: the boxes stand above it.
+    Raise();
+    Update();
+    wxTheApp->SafeYield(nullptr, true);
+    const std::vector<std::string> held = std::move(heldMessages_);
+    heldMessages_.clear();
+    for (const std::string& text : held) core::MsgInfo(text);
 }
 
 void Form1::MakeRecentFilesMenu() {

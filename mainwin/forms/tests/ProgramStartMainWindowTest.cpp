@@ -102,6 +102,28 @@ TEST_F(MainWindowStart, StartUpBoxIsOnTopWithTheFocus) {
     EXPECT_TRUE(boxes.Seen[0].HasFocus);
 }
 
+// A settings file that a failing disk damaged after its language field:
+// the next start tells it in the language of the last run, in a box above
+// the main window that stands where the last run left it.
+TEST_F(MainWindowStart, TheDamagedSettingsMessageIsInTheChosenLanguageAboveTheMainWindow) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::Settings().RusHelp = true;
+    Close();
+    std::string settings = core::ReadWholeFile(folder / "Foliocrafter.ini");
+    ASSERT_GT(settings.size(), 400u);
+    settings.replace(300, 100, std::string(100, '\x7F'));
+    core::WriteWholeFile(folder / "Foliocrafter.ini", settings);
+    Start({});
+    ASSERT_TRUE(Ready());
+    ASSERT_FALSE(boxes.Seen.empty());
+    const SeenBox& told = boxes.Seen[0];
+    EXPECT_EQ(told.Text.rfind("Файл Foliocrafter.ini повреждён", 0), 0u) << told.Text;
+    EXPECT_EQ(told.Text.find("settings were read"), std::string::npos) << told.Text;
+    EXPECT_TRUE(told.AboveMainWindow);
+    EXPECT_TRUE(told.HasFocus);
+}
+
 // The slots that wait for folders not built yet are the wiring test's list:
 // the program's own start-up writes none of them into the user's error log.
 TEST_F(MainWindowStart, StartUpWritesNoWaitingSlotIntoTheErrorLog) {
