@@ -50,7 +50,9 @@ void ShowNewRow(const MultiBookJobState& job, html::Document* doc, int32_t n) {
 }
 
 void ReadRowInfo(JobRow& row, const AddBooksOptions& options, IInfoStatus* status) {
-    if (status) status->ShowInfoStatus(2, "...getting book info...");
+    if (status)
+        status->ShowInfoStatus(
+            2, core::Msg("...getting book info...", "...чтение сведений о книге..."));
     BookInfoFields fields{row.BookStart, row.Author, row.Title, row.Genre, row.Serie};
     GetBookInfo(row.InputFile, row.InputType, options.Language, fields, status,
                 {options.UseWord, false});

@@ -848,7 +848,8 @@ void MultiBookF::AfterTableChange() {
 }
 
 void MultiBookF::ShowInfoStatus(int panel, const std::string& text) {
-    if (panel >= 1 && panel <= 2) CurStatus->SetStatusText(Wx(text), panel - 1);
+    if (panel == 1) CurStatus->SetStatusText(Wx(text), 0);
+    if (panel == 2) CurStatus->SetStatusText(core::Utf8ToWx(text), 1);
 }
 
 void MultiBookF::AddFiles(const std::vector<std::string>& paths) {

@@ -837,23 +837,28 @@ TEST_F(MainWindowStart, SaveAsWritesRichTextThroughTheSuiteAndPlainText) {
     EXPECT_NE(text.find("This file was created with"), std::string::npos);
 }
 
-// Program items are greyed while their program is not in the program folder.
-TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhenMissing) {
+// The program items stand active: one whose program is not in the program
+// folder names the missing file (in the interface language), "backup
+// settings and files" does nothing then, and a program that is there starts.
+TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionAndAMissingOneIsNamed) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    auto clickKyr = [&] {
-        wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnKyr")->GetId());
-        form->GetEventHandler()->ProcessEvent(click);
+    auto click = [&](const char* item) {
+        wxCommandEvent event(wxEVT_MENU, form->Menus().Item(item)->GetId());
+        form->GetEventHandler()->ProcessEvent(event);
     };
-    auto refresh = [&] {
-        wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
-        form->GetEventHandler()->ProcessEvent(open);
-    };
-    refresh();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
+    form->GetEventHandler()->ProcessEvent(open);
     for (const char* item : {"MnKyr", "MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
-                             "MnQuirejoin", "MnLeafsprout"})
-        EXPECT_FALSE(form->Menus().Item(item)->IsEnabled()) << item;
-    clickKyr();
+                             "MnQuirejoin", "MnLeafsprout", "MnBackUpSettins"})
+        EXPECT_TRUE(form->Menus().Item(item)->IsEnabled()) << item;
+    core::Settings().RusHelp = true;
+    click("MnQuireview");
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text, "файл не найден\r\n" + folder.Fs() + "/Quireview");
+    core::Settings().RusHelp = false;
+    boxes.Seen.clear();
+    click("MnBackUpSettins");
     Drain();
     EXPECT_TRUE(boxes.Seen.empty());
 
@@ -862,9 +867,7 @@ TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhe
     std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << ".part\" && mv \"" << started
                        << ".part\" \"" << started << "\"\n";
     std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
-    refresh();
-    EXPECT_TRUE(form->Menus().Item("MnKyr")->IsEnabled());
-    clickKyr();
+    click("MnKyr");
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
     EXPECT_TRUE(boxes.Seen.empty());
