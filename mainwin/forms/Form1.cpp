@@ -29,6 +29,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "core/forms/MsgForm.h"
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -1048,6 +1049,7 @@ void Form1::ShowHeldMessages() {
     wxTheApp->SafeYield(nullptr, true);
     const std::vector<std::string> held = std::move(heldMessages_);
     heldMessages_.clear();
+    const core::BoxesOwnedBy owner(this);
     for (const std::string& text : held) core::MsgInfo(text);
 }
 
