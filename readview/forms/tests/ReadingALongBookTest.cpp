@@ -15,6 +15,7 @@
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/BookMarksWbF.h"
 #include "platform/html/TextRange.h"
 #include "readview/PageScroll.h"
 #include "readview/ProgressFunctions.h"
@@ -486,6 +487,71 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
     // The book saved is the one the next start opens.
     EXPECT_NE(core::ReadWholeFile(core::JoinPath(folder / "LastFile", "long.html0")).find(name),
               std::string::npos);
+}
+
+// A bookmark set on a page (its first word), chosen later in the bookmarks
+// list from the first page: the reader shows the page it was set on, its
+// first word on the page's first line, with the number the list gives.
+TEST_F(ReadingALongBook, ABookmarkChosenInItsListOpensThePageItWasSetOn) {
+    Start({Book("long.html0", LongBook())});
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 5));
+    const std::string place = FirstLineShown();
+    const std::string shown = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    html::Document* doc = form->FileDoc();
+    html::GetSelection(doc).Empty();
+    ASSERT_TRUE(MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnSetBookmark"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("A").Length() == 1; }));
+    }
+    ASSERT_TRUE(ViewCaughtUp());
+    PointAtView(form, sim);
+    sim.Char(WXK_HOME);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
+    ASSERT_TRUE(ViewSettled());
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnShowBookmarks"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump(
+            [] { return notes::BookMarksF::Current() && notes::BookMarksF::Current()->Opened(); }));
+    }
+    notes::BookMarksF* marks = notes::BookMarksF::Current();
+    ASSERT_EQ(marks->Model().Notes.Rows.size(), 1u);
+    EXPECT_EQ(readview::ReaderPageText(std::atoi(marks->Model().Notes.Rows[0].Page.c_str())),
+              shown);
+    marks->BookmarksL->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    marks->NotesListActivated();
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > 0; }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_TRUE(OnFirstLine(place)) << FirstLineShown() << " for " << place;
+    // The page box follows the scroll's handling.
+    EXPECT_TRUE(Pump([&] { return readview::CurrentBookScreen()->ArPgNumB->GetValue() == shown; }))
+        << readview::CurrentBookScreen()->ArPgNumB->GetValue() << " for " << shown;
+    ASSERT_TRUE(CloseAndWait(marks));
+
+    // The same from the "Bookmarks" window.
+    sim.Char(WXK_HOME);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
+    ASSERT_TRUE(mainwin::RunCommand({"BookMarksWbF"}));
+    notes::BookMarksWbF* bookmarks = notes::BookMarksWbF::Current();
+    ASSERT_NE(bookmarks, nullptr);
+    ASSERT_TRUE(Pump([&] { return bookmarks->Model().BookmarkNames.size() == 1; }));
+    ASSERT_TRUE(bookmarks->Model().GoToBookmarkRow(0));
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > 0; }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_TRUE(OnFirstLine(place)) << FirstLineShown() << " for " << place;
+    // The page box follows the scroll's handling.
+    EXPECT_TRUE(Pump([&] { return readview::CurrentBookScreen()->ArPgNumB->GetValue() == shown; }))
+        << readview::CurrentBookScreen()->ArPgNumB->GetValue() << " for " << shown;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    ASSERT_TRUE(CloseAndWait(bookmarks));
 }
 
 // The arrows on a book of verse: Down brings the next line on, Up the one
