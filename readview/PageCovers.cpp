@@ -93,6 +93,9 @@ void SelectElementText(html::Document& doc, html::Element* e, bool centre) {
     if (!e || !range.MoveToElementText(e)) return;
     if (range.BoundingWidth() <= 0) range.MoveEnd("character", 1);
     range.Select();
+    // The engine's selection brings itself into view.
+    const int top = range.BoundingTop();
+    if (top < 0 || top >= doc.Body()->ClientHeight()) e->ScrollIntoView(true);
     if (centre) CentreRange(doc, range);
 }
 
