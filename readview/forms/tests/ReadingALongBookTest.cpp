@@ -554,6 +554,47 @@ TEST_F(ReadingALongBook, ABookmarkChosenInItsListOpensThePageItWasSetOn) {
     ASSERT_TRUE(CloseAndWait(bookmarks));
 }
 
+// The reading bar held after a drag to the left: at every tick of its
+// timer the filled part stays under the pointer, and the book goes to the
+// place the pointer shows (the view, moved and aligned to a line, must not
+// draw the bar back to where it stands).
+TEST_F(ReadingALongBook, TheReadingBarHeldAfterADragStaysUnderThePointer) {
+    ASSERT_TRUE(StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt"));
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 0));
+    readview::ReadingBarControls* bar = readview::CurrentReadingBar();
+    const wxRect white = bar->ProgressWhite->GetScreenRect();
+    for (const double share : {0.3, 0.6}) {
+        SCOPED_TRACE(share);
+        const int y = white.y + white.height / 2;
+        const wxPoint from(white.x + white.width * 9 / 10, y);
+        const int to = white.x + static_cast<int>(white.width * share);
+        sim.MouseMove(from);
+        ASSERT_TRUE(Pump([&] { return wxGetMousePosition() == from; }));
+        sim.MouseDown();
+        for (int x = from.x; x >= to; x -= 20) {
+            sim.MouseMove(wxPoint(x, y));
+            ASSERT_TRUE(Pump([&] { return wxGetMousePosition().x == x; }));
+        }
+        sim.MouseMove(wxPoint(to, y));
+        ASSERT_TRUE(Pump([&] { return wxGetMousePosition().x == to; }));
+        ASSERT_TRUE(Drain());
+        // The timer's ticks while the button is held.
+        for (int tick = 0; tick < 8; ++tick) {
+            bar->TimerProgScroll.Notify();
+            ASSERT_TRUE(ViewSettled());
+        }
+        EXPECT_NEAR(bar->ProgressBlue->GetScreenRect().GetRight(), to, 2);
+        sim.MouseUp();
+        ASSERT_TRUE(Pump([&] { return !bar->TimerProgScroll.IsRunning(); }));
+        ASSERT_TRUE(ViewSettled());
+        EXPECT_NEAR(static_cast<double>(ScrollTop()) / form->FileDoc()->Body()->ScrollHeight(),
+                    share, 0.005);
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 // The arrows on a book of verse: Down brings the next line on, Up the one
 // before, one line each (for a point at the page's top edge the view may
 // give the line above it).
