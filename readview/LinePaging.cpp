@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
 #include "readview/ProgressFunctions.h"
@@ -102,6 +103,12 @@ int LineProbe::Height() const {
 
 bool LineProbe::PictureOrTable() {
     return TallContent(TallLine) != Tall::None;
+}
+
+int LineProbe::WholeHeight() {
+    const html::Element* holder = range_.ParentElement();
+    if (!holder) return Height();
+    return std::max(Height(), doc_.Surface().ElementBox(doc_, *holder).Height);
 }
 
 LineProbe::Tall LineProbe::TallContent(int minHeight) {

@@ -23,6 +23,9 @@ class LineProbe {
     int Height() const;
     // A line of 80 pixels or more holding a picture or a table.
     bool PictureOrTable();
+    // After PictureOrTable found one: the height of the block that holds it,
+    // the part the view does not show included.
+    int WholeHeight();
     // What a line of minHeight pixels or more holds, extended by a word.
     enum class Tall { None, Picture, Table };
     Tall TallContent(int minHeight);

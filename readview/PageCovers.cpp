@@ -195,7 +195,15 @@ void PlaceBottomCover(int edge) {
         probe.At(0, bottom);
         if (probe.Height() == h) return PlaceBottomCoverPlain(edge);
     }
-    if (probe.PictureOrTable()) return PlaceBottomCoverPlain(edge);
+    // In reader mode a picture or table that a page holds whole goes to the
+    // next page whole (the turn brings the line the cover starts at to the
+    // top): none of it shows here. One taller than a page shows as far as the
+    // view goes.
+    if (probe.PictureOrTable()) {
+        const int whole = probe.WholeHeight();
+        if (InEditorMode() || whole > s.PageHeight - 2 * s.PageMargin)
+            return PlaceBottomCoverPlain(edge);
+    }
     // Below the end of the text the view finds its last line, which the
     // margin does not cut: the cover starts at the margin.
     if (s.LineBottom <= bottom) {

@@ -124,6 +124,9 @@ void BookScreenControls::MakeCovers() {
         *cover = new wxPanel(&form_, wxID_ANY);
         (*cover)->SetBackgroundColour(*wxWHITE);
         (*cover)->Hide();
+        // A cover is part of the page: a click on it gives the page the keys.
+        (*cover)->SetCanFocus(false);
+        (*cover)->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { main_.FocusBookView(); });
     }
     TopScreen->SetName("TopScreen");
     BottomScreen->SetName("BottomScreen");

@@ -285,6 +285,65 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// A VuviderBook whose cover, as high as most of a page, comes after the
+// lines the import puts above it: the cover stands whole on one page, never
+// cut by the bottom cover of the page before.
+TEST_F(ReadingALongBook, AVuviderBooksCoverStandsOnOnePage) {
+    std::string fb2 =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><VuviderBook><description><title-info>"
+        "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
+        "<book-title>The Long Road</book-title><annotation><p>A road that goes on and on, "
+        "told by the one who walked it.</p></annotation><coverpage><image l:href=\"#cover.png\"/>"
+        "</coverpage></title-info></description><body><section><title><p>Chapter One</p>"
+        "</title>";
+    for (int i = 0; i < 30; ++i)
+        fb2 += "<p>Paragraph " + std::to_string(i) + " of the first chapter of the road.</p>";
+    fb2 +=
+        "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
+        "content-type=\"image/png\">" +
+        core::Base64Encode(PictureBytes(300, 490)) + "</binary></VuviderBook>";
+    Start({Book("road.fb2", fb2)});
+    ASSERT_TRUE(WholeBookShown());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    // The keys to the page by a click on its first line, above the cover.
+    wxUIActionSimulator sim;
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, 25)));
+    sim.MouseClick();
+    view->SetFocus();
+    ASSERT_TRUE(Pump([&] {
+        std::string f;
+        return form->BookView().Script("String(document.hasFocus())", &f) && f == "true";
+    }));
+    const readview::ReadingViewState& v = readview::ReadingView();
+    std::string box;
+    auto picture = [&] {
+        form->BookView().Script(
+            "(function(){var b=document.images[0].getBoundingClientRect();"
+            " return Math.round(b.top)+','+Math.round(b.bottom);})()",
+            &box);
+        return std::pair{std::atoi(box.c_str()), std::atoi(box.substr(box.find(',') + 1).c_str())};
+    };
+    ASSERT_LT(picture().second - picture().first, v.PageHeight - 2 * v.PageMargin);
+    bool wholeOnAPage = false;
+    for (int turn = 0; turn < 4 && !wholeOnAPage; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        const auto [top, bottom] = picture();
+        const Shown page = PageShown();
+        const bool whole = top >= page.Top - 1 && bottom <= page.Bottom + 1;
+        const bool cut = top < page.Bottom - 1 && bottom > page.Bottom + 1;
+        EXPECT_FALSE(cut) << top << ".." << bottom << " on " << page.Top << ".." << page.Bottom;
+        wholeOnAPage = whole;
+        const int before = ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }));
+        ASSERT_TRUE(ViewSettled());
+    }
+    EXPECT_TRUE(wholeOnAPage);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 // The reader's pages: one count for the book's layout wherever the reader
 // stands, and every turn the next number, after a jump by the reading bar
 // too, up to the last page, which is the count.
