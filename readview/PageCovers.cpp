@@ -59,6 +59,9 @@ void ShowTypedPageTarget(int page) {
         s.ScrollPosition = 0;
     else if (page == s.PageCount)
         s.ScrollPosition = s.DocumentHeight;
+    else if (const std::vector<int>& tops = InEditorMode() ? std::vector<int>{} : ReaderPageTops();
+             static_cast<size_t>(page) <= tops.size())
+        s.ScrollPosition = tops[static_cast<size_t>(page) - 1];
     else  // the reader's pages are its page turns
         s.ScrollPosition = (page - 1) * (InEditorMode() ? s.PageHeight : LineAlignedPageStep());
     if (s.ScrollPosition > s.DocumentHeight) {

@@ -394,6 +394,24 @@ void BookScreenControls::SetPictureRoom(int room) {
     main_.BookView().SetPictureRoom(room);
 }
 
+std::vector<int> BookScreenControls::PageTops(int pageHeight, int margin, int bottomMargin) {
+    webview::WebViewSurface& view = main_.BookView();
+    std::vector<int> tops;
+    std::string list;
+    if (view.Partial() ||
+        !view.Script("fc.pageTops(" + std::to_string(pageHeight) + "," + std::to_string(margin) +
+                         "," + std::to_string(bottomMargin) + ")",
+                     &list))
+        return tops;
+    for (size_t at = 0; at < list.size();) {
+        const size_t comma = list.find(',', at);
+        tops.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return tops;
+}
+
 void BookScreenControls::SetPageBoxFontPoints(int points) {
     for (wxWindow* w : {static_cast<wxWindow*>(PgNumSizeL), static_cast<wxWindow*>(ArPgNumB)}) {
         wxFont font = w->GetFont();

@@ -13,10 +13,12 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "notes/forms/BookMarksF.h"
 #include "notes/forms/BookMarksWbF.h"
 #include "platform/html/TextRange.h"
+#include "readview/LinePaging.h"
 #include "readview/PageScroll.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
@@ -651,6 +653,59 @@ TEST_F(ReadingALongBook, TheReadingBarHeldAfterADragStaysUnderThePointer) {
         EXPECT_NEAR(static_cast<double>(ScrollTop()) / form->FileDoc()->Body()->ScrollHeight(),
                     share, 0.005);
     }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A real novel as a VuviderBook (its sections' titles and its notes make
+// the pages' turns unlike one another) read forty pages on: the page keeps
+// its number, and the book its count, over a restart and a trip to the
+// editor and back, and the page box takes the reader back to a page by the
+// number it showed.
+TEST_F(ReadingALongBook, APageOfARealNovelKeepsItsNumberOverARestartAndATrip) {
+    const std::filesystem::path corpus(FC_CORPUS_DIR);
+    if (!std::filesystem::exists(corpus / "katrine.txt")) GTEST_SKIP() << "no corpus";
+    const std::string fb2 = folder / "Katrine.fb2";
+    mainwin::testing::MakeCorpusNovel(core::FromFsPath((corpus / "katrine.txt").string()), fb2);
+    Start({core::ToFsPath(fb2)});
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 40));
+    const readview::ReadingViewState& v = readview::ReadingView();
+    const auto pageBox = [] {
+        return readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    };
+    const std::string page = pageBox(), line = FirstLineShown();
+    const int count = v.PageCount;
+    EXPECT_EQ(page, readview::ReaderPageText(41));
+
+    Close();
+    Start({});
+    ASSERT_TRUE(WholeBookShown());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_EQ(v.PageCount, count);
+    const std::string restarted = FirstLineShown();
+
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(Pump([&] { return FirstLineShown() == restarted; }))
+        << FirstLineShown() << " for " << restarted;
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_EQ(v.PageCount, count);
+
+    PointAtView(form, sim);
+    sim.Char(WXK_HOME);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    screen->ArPgNumB->ChangeValue(page);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    screen->ArPgNumB->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(FirstLineShown(), line);
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
