@@ -839,7 +839,8 @@ TEST_F(MainWindowStart, SaveAsWritesRichTextThroughTheSuiteAndPlainText) {
 
 // The program items stand active: one whose program is not in the program
 // folder names the missing file (in the interface language), "backup
-// settings and files" does nothing then, and a program that is there starts.
+// settings and files" does nothing then, and a program that is there starts
+// (Kyr's item, greyed while Kyr is missing).
 TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionAndAMissingOneIsNamed) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
@@ -849,9 +850,11 @@ TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionAndAMissingOneIsName
     };
     wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
     form->GetEventHandler()->ProcessEvent(open);
-    for (const char* item : {"MnKyr", "MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
+    for (const char* item : {"MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
                              "MnQuirejoin", "MnLeafsprout", "MnBackUpSettins"})
         EXPECT_TRUE(form->Menus().Item(item)->IsEnabled()) << item;
+    // Kyr's own item waits for Kyr.
+    EXPECT_FALSE(form->Menus().Item("MnKyr")->IsEnabled());
     core::Settings().RusHelp = true;
     click("MnQuireview");
     ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
