@@ -29,6 +29,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "core/forms/MsgForm.h"
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -330,7 +331,9 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     core::SetZoomSurface(this);
     firstLoadAfterStart_ = true;
     MakeBlankPageFile("");
+    holdMessages_ = true;
     const std::string verb = core::StartCoreServices(*this);
+    holdMessages_ = false;
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     WindowHooks().SetUpMainToolbar();
@@ -340,6 +343,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
+    ShowHeldMessages();
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
     if (!first.Message.empty()) core::MsgInfo(first.Message);
     if (!first.Caption.empty()) {
@@ -1035,7 +1039,22 @@ int16_t Form1::MainWindowState() {
 }
 
 void Form1::ShowMessage(const std::string& text) {
-    core::MsgInfo(text);
+    if (holdMessages_)
+        heldMessages_.push_back(text);
+    else
+        core::MsgInfo(text);
+}
+
+void Form1::ShowHeldMessages() {
+    if (heldMessages_.empty()) return;
+    // The window has taken its place and its size: the boxes stand above it.
+    Raise();
+    Update();
+    wxTheApp->SafeYield(nullptr, true);
+    const std::vector<std::string> held = std::move(heldMessages_);
+    heldMessages_.clear();
+    const core::BoxesOwnedBy owner(this);
+    for (const std::string& text : held) core::MsgInfo(text);
 }
 
 void Form1::MakeRecentFilesMenu() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -225,6 +226,11 @@ class Form1 : public wxFrame,
     bool SecondInstance = false;
     // From the start of start-up until the first document is ready.
     bool firstLoadAfterStart_ = false;
+    // The settings' messages of the start-up wait until the window stands
+    // in its place; then they come above it.
+    bool holdMessages_ = false;
+    std::vector<std::string> heldMessages_;
+    void ShowHeldMessages();
     bool WindowHooked = false;
     bool IgnoreNextComplete = false;
     bool DesignOffComplete = false;
