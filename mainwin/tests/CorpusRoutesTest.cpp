@@ -441,7 +441,7 @@ struct CorpusBook {
     bool onlyChapters = false;
     // The headings of its parts beside the chapters (a play's cast list and
     // its notes).
-    std::vector<std::string> sections;
+    std::vector<std::string> sections = {};
 };
 
 // The trimmed line is a chapter heading of a Russian corpus book: a roman
@@ -842,7 +842,9 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // a title or a subtitle.
     EXPECT_TRUE(f.contentsTitles.empty()) << f.contentsTitles.front();
     // The PDF route's own lines (a year alone on a page) are its own matter.
-    if (FromText(route)) EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    if (FromText(route)) {
+        EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
+    }
     EXPECT_LE(f.glue.Percent(), e.gluedPercent);
     EXPECT_EQ(f.oneCommonWord, 0u);
     EXPECT_EQ(f.markers, 0u);
@@ -1489,8 +1491,9 @@ TEST_P(CorpusLetters, EveryLetterOutsideTheCodePageReachesTheBook) {
     doc.Load(html0);
     for (const ForeignWord& word : ForeignWordForms)
         EXPECT_EQ(TimesFound(doc, word.Utf8), ForeignPlaces) << word.Utf8;
-    if (route != "utf8")
+    if (route != "utf8") {
         for (const char* word : PageOwnWords) EXPECT_GE(TimesFound(doc, word), 1u) << word;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusLetters,

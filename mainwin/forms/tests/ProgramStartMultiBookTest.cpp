@@ -465,7 +465,9 @@ TEST_F(MultiBookWindow, ACorpusJobKeepsEveryBookUnderANameOfItsOwn) {
             SCOPED_TRACE(file + ": " + title + " by " + author);
             const bool katrine = title.find("Katrine") != std::string::npos;
             katrines += katrine ? 1 : 0;
-            if (katrine) EXPECT_NE(author.find("Lane"), std::string::npos);
+            if (katrine) {
+                EXPECT_NE(author.find("Lane"), std::string::npos);
+            }
             EXPECT_FALSE(title.empty() || title == "untitled" || title == "unknown");
             EXPECT_FALSE(author.empty() || author == "unknown");
         }
