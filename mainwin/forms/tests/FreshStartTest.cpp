@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/winapi/FileSystem.h"
+#include "platform/wintest/WindowManager.h"
 
 // Last: its X headers define names (None, Status) that others use.
 #include "mainwin/forms/tests/RealProgram.h"
@@ -106,13 +107,15 @@ class FreshStart : public ::testing::Test {
         windowManager_ = Spawn({"openbox", "--sm-disable"}, environ);
         ASSERT_NE(windowManager_, 0) << "openbox is missing (scripts/install-deps installs it)";
         ASSERT_TRUE(WaitFor([&] { return WindowManagerUp(); }, 20000));
+        ASSERT_TRUE(wintest::WindowManagerFrames(display_)) << "openbox frames no window";
         // Other cores busy, as beside a build: those the test may run on
         // (CI pins it to a few), at most a few of them.
         for (int i = 0; BesideABuild() && i < LoadProcesses(); ++i) {
             const pid_t pid = fork();
-            if (pid == 0)
-                for (volatile unsigned long n = 0;; n = n + 1) {
-                }
+            if (pid == 0) {
+                volatile unsigned long n = 0;
+                for (;;) n = n + 1;
+            }
             if (pid > 0) load_.push_back(pid);
         }
     }
