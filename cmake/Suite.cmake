@@ -58,6 +58,14 @@ option(FC_UNITY "Compile the sources of each target in batches" ${fc_cache_off})
 set(FC_UNITY_BATCH_SIZE 32 CACHE STRING "Source files in one batch of FC_UNITY")
 set(CMAKE_UNITY_BUILD ${FC_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FC_UNITY_BATCH_SIZE})
+# In a batch every source is a file the batch includes, and g++ takes the
+# unnamed namespace of such a file for a header's, which every file that
+# includes it would share: a class of a source's own that holds or derives
+# from one (a test's fixture) is then reported as used across files, where
+# the batch includes the source only once.
+if(FC_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
 
 # fc_unity_apart(<sources>): keeps the sources listed in FC_UNITY_APART out of
