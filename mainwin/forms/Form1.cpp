@@ -601,6 +601,7 @@ void Form1::OnActivate(wxActivateEvent& e) {
     e.Skip();
     if (closing_) return;
     if (e.GetActive()) {
+        if (!settled_) TakeTheGivenPlace();
         // Back from a dialog or another window that covered the book.
         RepaintBookView();
         OnMainWindowActivate();
@@ -613,6 +614,16 @@ void Form1::OnActivate(wxActivateEvent& e) {
         if (!closing_) OnMainWindowDeactivate();
     };
     if (!DeferredWhileWaiting(reselect)) CallAfter(reselect);
+}
+
+// A desktop places a new window where it likes before it first activates
+// it, and a place asked for before the desktop has placed the window can be
+// lost: at the first activation the window takes the place given, if the
+// desktop put it elsewhere. From then on its place is the person's.
+void Form1::TakeTheGivenPlace() {
+    settled_ = true;
+    if (!framed_ || given_.IsEmpty() || IsMaximized() || IsFullScreen() || IsIconized()) return;
+    if (GetPosition() != given_.GetPosition()) Move(given_.GetPosition());
 }
 
 void Form1::RepaintBookView() {
