@@ -255,7 +255,9 @@ TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
         FakeWindow w;
         RestoreSettings(w, false, false);
         ASSERT_EQ(w.messages.size(), 1u);
-        if (!c.message.empty()) EXPECT_EQ(w.messages[0], c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(w.messages[0], c.message);
+        }
         EXPECT_NE(w.messages[0].find("умолчанию"), std::string::npos);
         const SettingsState& s = Settings();
         EXPECT_EQ(s.MaxVerseLen, c.verse ? 77 : 35);
@@ -268,7 +270,9 @@ TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
         // The next shutdown writes the file anew; the copy keeps what was there.
         SaveSettings(w);
         EXPECT_TRUE(FileExists(SettingsFile()));
-        if (c.keptAside) EXPECT_TRUE(ReadWholeFile(copy) == c.bytes);
+        if (c.keptAside) {
+            EXPECT_TRUE(ReadWholeFile(copy) == c.bytes);
+        }
     }
     EXPECT_EQ(SettingsUpdateMessage(false),
               "   Foliocrafter update found\r\nThe default settings will be used");

@@ -320,7 +320,9 @@ TEST(FranklinNameField, OnlyAnEmptyFieldAtTheStartTakesTheName) {
         std::string book = c.Book;
         EXPECT_EQ(devwriters::PatchFranklinBookName(book, "untitled"), c.Patched);
         EXPECT_EQ(book == c.Book, !c.Patched);
-        if (c.Patched) EXPECT_EQ(book.substr(0, 9), std::string("untitled") + '\0');
+        if (c.Patched) {
+            EXPECT_EQ(book.substr(0, 9), std::string("untitled") + '\0');
+        }
     }
 }
 

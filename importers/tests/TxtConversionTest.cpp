@@ -1273,7 +1273,9 @@ TEST_F(TxtConversionTest, TheContentsStandsBeforeTheTextAndListsItsHeadingsOnly)
         ASSERT_NE(contents, std::string::npos);
         EXPECT_LT(contents, html.find("brings to its end."));
         EXPECT_LT(contents, html.find(b.contents.front() + "</"));
-        if (!b.before.empty()) EXPECT_GT(contents, html.find(b.before));
+        if (!b.before.empty()) {
+            EXPECT_GT(contents, html.find(b.before));
+        }
         EXPECT_EQ(Count(TitlesOf(html).empty() ? "" : html,
                         "<SPAN id=title><DIV align=center><B>"
                         "<FONT color=#001950>*"),

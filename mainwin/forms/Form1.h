@@ -181,6 +181,7 @@ class Form1 : public wxFrame,
     void OnFunctionKey(wxKeyEvent&);
     void ShowStatusMessage();
     void OnSize(wxSizeEvent&);
+    void TakeTheGivenPlace();
     // What a menu or a window covered of the book is painted again.
     void RepaintBookView();
     void OnBookViewSize(wxSizeEvent&);
@@ -238,6 +239,8 @@ class Form1 : public wxFrame,
     bool closing_ = false;
     bool framed_ = false;    // the desktop's frame has been seen
     wxRect given_;           // the place the settings gave the window
+    bool widened_ = false;   // the first size, widened for the whole toolbar
+    bool settled_ = false;   // activated once: its place is the person's
     bool roomLeft_ = false;  // narrowed for a window beside it: the toolbar yields
     // The view's count of given selections when a format armed its reselect.
     int selectionsAtFormat_ = 0;

@@ -116,8 +116,9 @@ TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
         messages.clear();
         SaveAs(c.Name, c.Filter);
         const std::string written = c.Written ? folder / c.Written : folder / c.Name;
-        if (c.Written && std::string(c.Written) != c.Name)
+        if (c.Written && std::string(c.Written) != c.Name) {
             EXPECT_FALSE(core::FileExists(folder / c.Name)) << c.Name;
+        }
         EXPECT_EQ(core::FileExists(written), c.Written != nullptr) << c.Name;
         if (c.Written) {
             EXPECT_EQ(core::ReadWholeFile(written), c.Content) << c.Name;

@@ -6,7 +6,12 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
+
+// Last: their macros (None, Status) would break the toolkit's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -36,6 +41,32 @@ bool WindowManagerSeen() {
     static auto supports = Resolved<SupportsFn>("gdk_x11_screen_supports_net_wm_hint");
     if (!screen || !atom || !supports || !screen()) return false;
     return supports(screen(), atom("_NET_REQUEST_FRAME_EXTENTS")) != 0;
+}
+
+bool WindowManagerFrames(Display* display) {
+    if (!display) return false;
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(display, probe);
+    const Atom nudge = XInternAtom(display, "FC_TEST_NUDGE", False);
+    const long value = 1;
+    const auto end = std::chrono::steady_clock::now() + SeenBound;
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < end) {
+        XChangeProperty(display, root, nudge, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&value), 1);
+        XSync(display, False);
+        Window rootOf = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, probe, &rootOf, &parent, &children, &count))
+            framed = parent != 0 && parent != root;
+        if (children) XFree(children);
+        if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XDestroyWindow(display, probe);
+    XDeleteProperty(display, root, nudge);
+    XSync(display, False);
+    return framed;
 }
 
 int StackingPlace(wxTopLevelWindow* window) {
@@ -72,6 +103,11 @@ WindowManager::WindowManager() {
     if (posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) {
         pid_ = 0;
         problem_ = "the window manager openbox could not be started";
+        return;
+    }
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!WindowManagerFrames(display.get())) {
+        problem_ = "the window manager framed no window";
         return;
     }
     using IterateFn = int (*)(void*, int);

@@ -8,11 +8,19 @@
 
 #include <string>
 
+struct _XDisplay;
+
 namespace wintest {
 
 // Whether the toolkit sees a window manager on the display (and so waits for
 // the frame's size before it shows a window).
 bool WindowManagerSeen();
+
+// Whether the window manager on the display frames a window of the
+// caller's own (bounded): it has then finished starting. It names itself on
+// the screen before that, and a request that reaches it meanwhile may wait,
+// unread, for whatever comes next, so the screen is nudged while it frames.
+bool WindowManagerFrames(_XDisplay* display);
 
 // The window's place among the desktop's windows as the window manager
 // stacks them, counted from the bottom (higher is nearer the viewer); -1 when
@@ -21,8 +29,9 @@ int StackingPlace(wxTopLevelWindow* window);
 
 class WindowManager {
   public:
-    // Starts the window manager on the display and waits until the toolkit
-    // sees it (bounded); Problem() says what went wrong.
+    // Starts the window manager on the display and waits until it frames a
+    // window and the toolkit sees it (bounded); Problem() says what went
+    // wrong.
     WindowManager();
     // Ends it, and waits until it has gone.
     ~WindowManager();

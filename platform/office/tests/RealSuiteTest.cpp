@@ -2,9 +2,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/imaging/tests/HostilePictures.h"
 #include "platform/office/OfficeSuite.h"
@@ -160,6 +164,31 @@ TEST_F(RealSuiteTest, AHostilePageRunsNothingAndFetchesNothing) {
     EXPECT_NE(html.find("Last words."), std::string::npos) << html;
     EXPECT_FALSE(fs::exists(marker)) << "the PostScript ran";
     EXPECT_FALSE(web.Reached()) << "the suite went to the web";
+}
+
+// Every file under the folder, by its path.
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto e = fs::recursive_directory_iterator(folder, ec); !ec && e != end(e); e.increment(ec))
+        files.push_back(e->path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// On a desktop that gives no folder for the session (no XDG_RUNTIME_DIR),
+// what the suite keeps for its session stays in its run's own folder, not in
+// the cache folder of the home; so does everything else it writes.
+TEST_F(RealSuiteTest, ARunWritesNothingIntoTheHome) {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = given ? given : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    const fs::path home = std::getenv("HOME");
+    const std::vector<std::string> before = FilesUnder(home);
+    const std::string text = Save("book.txt", FormatText, "fresh work");
+    if (given) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_NE(text.find("Centred Title"), std::string::npos) << text;
+    EXPECT_EQ(FilesUnder(home), before);
 }
 
 }  // namespace

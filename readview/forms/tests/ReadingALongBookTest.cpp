@@ -487,8 +487,9 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
     // The corrector waits for the editor: nothing covers the page.
     const wxRect page = form->BookView().View()->GetScreenRect();
     for (wxWindow* w : wxTopLevelWindows) {
-        if (w != form && w->IsShown())
+        if (w != form && w->IsShown()) {
             EXPECT_FALSE(w->GetScreenRect().Intersects(page)) << w->GetLabel();
+        }
     }
 
     html::Document* doc = form->FileDoc();
