@@ -126,7 +126,7 @@ MultiBookF::~MultiBookF() {
     if (TheJobWindow == this) TheJobWindow = nullptr;
 }
 
-void MultiBookF::OnClose(wxCloseEvent& event) {
+void MultiBookF::OnClose(wxCloseEvent&) {
     bookdoc::BookMaker().MultiBookWindowOpen = false;
     MultiBookJob().WindowSettings = CurrentJobSettings(*this);
     MultiBookJob().WindowFileNameStyle = core::WxToAnsi(OutFileNameL->GetValue());
