@@ -103,9 +103,7 @@ void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
 // become a paragraph or a heading that swallows the book.
 void MobiBlocks(std::string& html) {
     PalmReplace(html, "&nbsp;", MobiNbsp);
-    PalmRegReplace(html, "<HR(\\s[^>]*)?>", "<mbp:pagebreak/>");
-    // A page break the book has before a title is the title's own.
-    PalmRegReplace(html, "<mbp:pagebreak/>(\\s*<mbp:pagebreak/>)+", "<mbp:pagebreak/>");
+    MobiPageBreaks(html);
     PalmReplaceAnyCase(html, "<P align=center>", MobiCentred);
     PalmReplaceAnyCase(html, "</P>", "</DIV>");
     PalmRegReplace(html, "<P(\\s[^>]*)?>", MobiJustified);
@@ -186,7 +184,7 @@ std::string MobiPictureTag(const std::string& tag, int number, const std::string
 
 // A page break opens each heading that follows text, so that a subtitle and
 // the title below it begin one page.
-void MobiChapterHeadings(std::string& html, bool pageBreaks) {
+void MobiChapterHeadings(std::string& html) {
     static const std::string Title = "<SPAN id=title>", Subtitle = "<SPAN id=subtitle>";
     std::string out;
     size_t copied = 0;
@@ -206,13 +204,19 @@ void MobiChapterHeadings(std::string& html, bool pageBreaks) {
         }
         const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
         out.append(html, copied, at - copied);
-        if (afterText && pageBreaks) out += "<HR>";
+        if (afterText) out += "<HR>";
         out += MobiHeading + MobiHeadingLines(inner) + "</H2>" + MobiCrLf;
         copied = end + 7;
     }
     if (copied == 0) return;
     out.append(html, copied, std::string::npos);
     html = std::move(out);
+}
+
+void MobiPageBreaks(std::string& html) {
+    PalmRegReplace(html, "<HR(\\s[^>]*)?>", "<mbp:pagebreak/>");
+    // A page break the book has before a title is the title's own.
+    PalmRegReplace(html, "<mbp:pagebreak/>(\\s*<mbp:pagebreak/>)+", "<mbp:pagebreak/>");
 }
 
 void MobiMakeBookmarksPublisher(std::string& html) {

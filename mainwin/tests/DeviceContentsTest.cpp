@@ -21,6 +21,7 @@
 #include "core/StringHelpers.h"
 #include "devwriters/FranklinBook.h"
 #include "devwriters/FranklinPrepare.h"
+#include "devwriters/FranklinPublish.h"
 #include "devwriters/ImpBook.h"
 #include "devwriters/PsionRun.h"
 #include "iliad/IliadControls.h"
@@ -228,15 +229,25 @@ class DeviceContents : public MainwinTest {
         for (const palmdb::EReaderEntry& e : book.Chapters) names.push_back(Squeezed(e.Name));
         return names;
     }
-    // A MobiPocket reader builds its contents from the book's headings.
-    Entries MobiPocket() {
+    // The text of a MobiPocket book (the file's bytes) as its reader reads it.
+    static std::string MobiText(const std::string& file) {
         palmdb::DatabaseView db;
         palmdb::MobiBook book;
         std::string error;
-        const std::string file = Palm(palmlit::FileTypeMobiPocket, ".prc");
         EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadMobiBook(db, book, error))
             << error;
-        return Between(book.Text, "<H[1-6][^>]*>", "</H[1-6]>");
+        return book.Text;
+    }
+    std::string MobiPocketText() { return MobiText(Palm(palmlit::FileTypeMobiPocket, ".prc")); }
+    // A MobiPocket reader builds its contents from the book's headings.
+    Entries MobiPocket() { return Between(MobiPocketText(), "<H[1-6][^>]*>", "</H[1-6]>"); }
+    // The eBookMan book as the publisher made it.
+    std::string EBookManText() {
+        devwriters::FranklinOptions options;
+        options.BookName = "Stone Days";
+        options.OutputPath = folder / (name + " eBookMan.prc");
+        EXPECT_TRUE(devwriters::FranklinMakeMobiFile(options).Made);
+        return MobiText(core::ReadWholeFile(options.OutputPath));
     }
     // The eBookMan book as its publisher is handed it.
     std::string EBookManHtml() {
@@ -303,6 +314,42 @@ TEST_F(DeviceContents, EveryWritersContentsListsEveryHeadingOnce) {
             SCOPED_TRACE(name);
             ExpectEveryHeadingOnce(*book, read(*this));
         }
+    }
+}
+
+// The headings of each page of a MobiPocket text (the reader starts a page
+// at each of its page breaks), the book's own author and title aside; a
+// title page before the first chapter holds no heading of the book.
+std::vector<Entries> HeadingsByPage(const std::string& text) {
+    std::vector<Entries> pages;
+    const std::regex pageBreak("<mbp:pagebreak\\s*/>", std::regex::icase);
+    for (auto it = std::sregex_token_iterator(text.begin(), text.end(), pageBreak, -1);
+         it != std::sregex_token_iterator(); ++it) {
+        Entries headings;
+        for (const std::string& h : Between(it->str(), "<H[1-6][^>]*>", "</H[1-6]>"))
+            if (h != "Ann Lee" && h != "Stone Days") headings.push_back(h);
+        if (!headings.empty() || !pages.empty()) pages.push_back(headings);
+    }
+    return pages;
+}
+
+// Each chapter of a book in parts begins a page in the books whose reader
+// turns pages at the book's page breaks; a part's heading begins the page of
+// its first chapter, not a page of its own.
+TEST_F(DeviceContents, EveryChapterBeginsAPage) {
+    using Text = std::function<std::string(DeviceContents&)>;
+    const std::vector<std::pair<const char*, Text>> writers = {
+        {"MobiPocket", [](DeviceContents& t) { return t.MobiPocketText(); }},
+        {"eBookMan", [](DeviceContents& t) { return t.EBookManText(); }},
+    };
+    Open(NovelInParts);
+    const std::vector<Entries> pages = {{"Part One", "I"}, {"II"}, {"Part Two", "III"}, {"IV"}};
+    for (const auto& [name, text] : writers) {
+        SCOPED_TRACE(name);
+        std::string listed;
+        const std::vector<Entries> made = HeadingsByPage(text(*this));
+        for (const Entries& page : made) listed += " |" + Listed(page);
+        EXPECT_EQ(made, pages) << "pages:" << listed;
     }
 }
 
