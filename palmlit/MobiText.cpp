@@ -180,6 +180,21 @@ std::string MobiPictureTag(const std::string& tag, int number, const std::string
     return "<IMG src=\"" + name + "\">";
 }
 
+// The markup between `from` and `to` after its last page break (a rule):
+// a heading whose page the book has broken already needs no break of its own.
+std::string_view SinceLastPageBreak(std::string_view html, size_t from, size_t to) {
+    const std::string_view part = html.substr(from, to - from);
+    size_t after = 0;
+    for (size_t at = core::FindNoCaseAscii(part, "<HR"); at != std::string_view::npos;
+         at = core::FindNoCaseAscii(part, "<HR", at + 3)) {
+        const char next = at + 3 < part.size() ? part[at + 3] : '>';
+        const size_t end = part.find('>', at);
+        if (next == '>' || std::isspace(static_cast<unsigned char>(next)))
+            after = end == std::string_view::npos ? part.size() : end + 1;
+    }
+    return part.substr(after);
+}
+
 }  // namespace
 
 // A page break opens each heading that follows text, so that a subtitle and
@@ -202,7 +217,7 @@ void MobiChapterHeadings(std::string& html) {
             copied = innerAt;
             continue;
         }
-        const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
+        const bool afterText = MobiHoldsText(SinceLastPageBreak(html, copied, at));
         out.append(html, copied, at - copied);
         if (afterText) out += "<HR>";
         out += MobiHeading + MobiHeadingLines(inner) + "</H2>" + MobiCrLf;

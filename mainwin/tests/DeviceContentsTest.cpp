@@ -342,14 +342,24 @@ TEST_F(DeviceContents, EveryChapterBeginsAPage) {
         {"MobiPocket", [](DeviceContents& t) { return t.MobiPocketText(); }},
         {"eBookMan", [](DeviceContents& t) { return t.EBookManText(); }},
     };
-    Open(NovelInParts);
+    // The book as it came in, and with page breaks of its own where a page
+    // begins, an empty line between each and its heading.
+    const std::string book = BookHtml(NovelInParts);
+    const std::string broken =
+        core::ReplaceAllCopy(book, "</DIV>\r\n<BR><SPAN", "</DIV>\r\n<HR><BR><SPAN");
+    ASSERT_NE(book, broken);
     const std::vector<Entries> pages = {{"Part One", "I"}, {"II"}, {"Part Two", "III"}, {"IV"}};
-    for (const auto& [name, text] : writers) {
-        SCOPED_TRACE(name);
-        std::string listed;
-        const std::vector<Entries> made = HeadingsByPage(text(*this));
-        for (const Entries& page : made) listed += " |" + Listed(page);
-        EXPECT_EQ(made, pages) << "pages:" << listed;
+    for (const std::string& html : {book, broken}) {
+        SCOPED_TRACE(html == book ? "as it came in" : "with its page breaks");
+        name = html == book ? "parts" : "parts broken";
+        OpenFile(Write(name + ".html0", html));
+        for (const auto& [writer, text] : writers) {
+            SCOPED_TRACE(writer);
+            std::string listed;
+            const std::vector<Entries> made = HeadingsByPage(text(*this));
+            for (const Entries& page : made) listed += " |" + Listed(page);
+            EXPECT_EQ(made, pages) << "pages:" << listed;
+        }
     }
 }
 
