@@ -14,6 +14,7 @@
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/RocketContainer.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
@@ -30,8 +31,10 @@
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "mainwin/EbookMakers.h"
 #include "palmlit/PalmMake.h"
 #include "palmlit/PalmOptions.h"
+#include "platform/html/Dom.h"
 #include "platform/tools/palmdb/BookUnpack.h"
 #include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/tools/palmdb/MobiBook.h"
@@ -164,6 +167,9 @@ class DeviceContents : public MainwinTest {
         return made.Contents;
     }
     Entries KavoReader() {
+        return KavoReaderBook({.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"}).Contents;
+    }
+    LrfBook KavoReaderBook(const reader2::ReaderBookBoxes& boxes) {
         core::SetDefaultReaderOptions();
         core::SetDefaultReaderStyles();
         core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
@@ -171,7 +177,7 @@ class DeviceContents : public MainwinTest {
         core::ReaderRecords().ReaderOptions.AutoLoadBook = 0;
         reader2::ReaderBookRequest request;
         request.OutputBox = folder / (name + " reader.lrf");
-        request.Boxes = {.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"};
+        request.Boxes = boxes;
         reader2::MakeReaderBook(request, [](bool registerFonts) {
             reader2::ReaderWriter().RegistFontTags.clear();
             std::string& field = core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFont);
@@ -180,7 +186,7 @@ class DeviceContents : public MainwinTest {
         });
         const LrfBook made = ReadLrf(request.OutputBox);
         EXPECT_TRUE(made.Ok) << made.Error;
-        return made.Contents;
+        return made;
     }
     // The Rocket book's page (after the call) and its go-to menu's links, as
     // the reader lists them.
@@ -360,6 +366,51 @@ TEST_F(DeviceContents, EveryChapterBeginsAPage) {
             for (const Entries& page : made) listed += " |" + Listed(page);
             EXPECT_EQ(made, pages) << "pages:" << listed;
         }
+    }
+}
+
+struct NameBox : ITextBox {
+    std::string Value;
+    std::string Text() const override { return Value; }
+    void SetText(const std::string& t) override { Value = t; }
+};
+
+// The Kavo Reader book names its author as its window fills the author box
+// from the book: last name first by default. A particle opens the last name
+// with every surname after it; a German "von" follows the given names, and
+// a patronymic the first name.
+TEST_F(DeviceContents, TheKavoReaderBookNamesItsAuthorLastNameFirst) {
+    ASSERT_EQ(core::ReaderRecords().ReaderOptionsDefault.StartBookAuthorFromLastName, 1);
+    const struct {
+        const char* Author;
+        const char* Written;
+    } names[] = {
+        {"Miguel de Cervantes Saavedra", "de Cervantes Saavedra Miguel"},
+        {"Jean de La Fontaine", "de La Fontaine Jean"},
+        {"Joost van den Vondel", "van den Vondel Joost"},
+        {"Johann Wolfgang von Goethe", "Goethe Johann Wolfgang von"},
+        {"Фёдор Михайлович Достоевский", "Достоевский Фёдор Михайлович"},
+    };
+    int n = 0;
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.Author);
+        name = "author " + std::to_string(++n);
+        const std::string html =
+            core::ReplaceAllCopy(BookHtml(NovelInParts), "Ann Lee", core::AnsiText(c.Author));
+        OpenFile(Write(name + ".html0", html));
+        // The window reads the names from the book the editor shows.
+        html::Document shown{1251};
+        shown.Load(core::ReadWholeFile(core::CurrentBookFile()), 1251);
+        bookdoc::LiveDocHooks().FileDoc = [&shown] { return &shown; };
+        NameBox title, author;
+        mainwin::FillBookAuthorTitleBoxes(
+            core::Session(), {.Title = title, .Author = &author, .LastNameFirst = true});
+        bookdoc::ResetLiveDocHooks();
+        EXPECT_EQ(core::Utf8Text(author.Value), c.Written);
+        const LrfBook made =
+            KavoReaderBook({.BookAuthorB = author.Value, .BookTitleB = title.Value});
+        const std::string line = std::string(">") + c.Written + "</Author>";
+        EXPECT_NE(made.Info.find(line), std::string::npos) << made.Info.substr(0, 600);
     }
 }
 
