@@ -709,10 +709,19 @@ TEST_F(ReadableWindows, Form1AfterAQuickRunOfProgressTexts) {
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 
-// The same windows on a laptop's 1366 x 768 screen (the suite's display):
-// the settings and every make-e-book window show all their controls there,
-// scrolled where they are taller than the screen.
-class ReadableWindowsAt1366x768 : public ReadableWindows {};
+// The same windows on a laptop's 1366 x 768 screen (the suite's display),
+// framed by its desktop (tall title bars, a panel at the foot of the
+// screen): the settings and every make-e-book window stand whole above the
+// panel and show all their controls there, scrolled where they are taller
+// than the screen.
+class ReadableWindowsAt1366x768 : public ReadableWindows {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(desktop.Problem(), "");
+        ReadableWindows::SetUp();
+    }
+    wintest::WindowManager desktop{wintest::Desktop::Laptop};
+};
 
 TEST_F(ReadableWindowsAt1366x768, InputSettingsF) {
     ASSERT_EQ(wintest::ScreenUnderTest().y, 768) << "the suite's display is not 1366x768";
