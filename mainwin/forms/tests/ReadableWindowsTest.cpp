@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,12 @@ int ScreenWidthFor(wxWindow* w) {
 class ReadableWindows : public ::testing::Test {
   protected:
     void SetUp() override {
+        // FC_TEST_DESKTOP=laptop: every window framed by a laptop's desktop.
+        if (const char* desktop = std::getenv("FC_TEST_DESKTOP");
+            desktop && std::string(desktop) == "laptop") {
+            laptop.emplace(wintest::Desktop::Laptop);
+            ASSERT_EQ(laptop->Problem(), "");
+        }
         mainwin::ResetMainWin();
         core::ResetForm1();
         core::ResetGlobals();
@@ -231,6 +238,7 @@ class ReadableWindows : public ::testing::Test {
 
     // The toolkit's warnings from the start-up on (until a window's own check
     // takes them).
+    std::optional<wintest::WindowManager> laptop;
     wintest::ToolkitWarnings startWarnings;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
