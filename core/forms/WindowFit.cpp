@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 
 #include "core/GlobalDefinitions.h"
 #include "core/ScreenMeasures.h"
@@ -100,8 +101,10 @@ wxTopLevelWindow* FramedWindow(wxWindow* window, wxRect& framed) {
         if (!top || !top->IsShownOnScreen() || !top->HasFlag(wxCAPTION) ||
             !ToolkitRects(top, rects))
             continue;
+        // A desktop's frame has its title bar above the window; a frame the
+        // toolkit still holds from an earlier size is no frame.
         if (!AtPlaceholderSize(top) && rects.Framed.Contains(rects.Own) &&
-            rects.Framed != rects.Own) {
+            rects.Framed.y < rects.Own.y) {
             framed = rects.Framed;
             return top;
         }
@@ -362,9 +365,43 @@ wxRect RectOnScreen(wxWindow* window, wxRect r) {
     return r;
 }
 
-void KeepOnScreen(wxTopLevelWindow* window) {
+namespace {
+
+void MoveOnScreen(wxTopLevelWindow* window) {
     const wxRect r = RectOnScreen(window, window->GetRect());
     if (r != window->GetRect()) window->SetSize(r);
+}
+
+// The windows whose every new size is kept on the screen.
+std::set<wxTopLevelWindow*>& KeptOnScreen() {
+    static std::set<wxTopLevelWindow*> windows;
+    return windows;
+}
+
+// A window placed before it had its size (the desktop sizes it later, or
+// its controls grow) would hang below the screen's edge: each new size of a
+// window kept on the screen is checked too, once it is the window's own.
+void KeepEachSizeOnScreen(wxTopLevelWindow* window) {
+    if (!KeptOnScreen().insert(window).second) return;
+    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& e) {
+        e.Skip();
+        if (AtPlaceholderSize(window)) return;
+        wxWeakRef<wxTopLevelWindow> alive(window);
+        window->CallAfter([alive] {
+            if (alive) MoveOnScreen(alive.get());
+        });
+    });
+    window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetWindow() == window) KeptOnScreen().erase(window);
+    });
+}
+
+}  // namespace
+
+void KeepOnScreen(wxTopLevelWindow* window) {
+    MoveOnScreen(window);
+    KeepEachSizeOnScreen(window);
 }
 
 }  // namespace core

@@ -71,7 +71,8 @@ void ScrollWhenTaller(wxTopLevelWindow* window, wxScrolledWindow* area);
 // larger, for the window.
 wxRect RectOnScreen(wxWindow* window, wxRect r);
 
-// Moves the window onto the screen's work area, shrinking it when it is larger.
+// Moves the window onto the screen's work area, shrinking it when it is
+// larger, and keeps it there at each new size it takes.
 void KeepOnScreen(wxTopLevelWindow* window);
 
 // The part of the screen that a window's own rectangle may take and still be

@@ -768,6 +768,46 @@ TEST_F(ReadableWindowsAt1366x768, EveryMakeEbooksWindow) {
     }
 }
 
+// A window that the desktop placed at the screen's foot while it was still
+// small (before the desktop or its controls gave it its size) comes up
+// whole once it has its size: each of the make-e-book windows and
+// MultiBook's jobs window, placed so and grown.
+TEST_F(ReadableWindowsAt1366x768, AWindowPlacedSmallAtTheFootComesUpWhole) {
+    struct Item {
+        const char* Label;
+        bool Menu;  // a main menu item, else a make-e-book item
+    };
+    for (const Item& item : {Item{"Book Image (lrf, imp, rb, kml)", false},
+                             {"Psion(tcr)", false},
+                             {"eBookMan (prc)", false},
+                             {"MnMultiBookJobs", true}}) {
+        SCOPED_TRACE(item.Label);
+        std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        item.Menu ? RunMenuItem(item.Label) : RunMakeEbooksItem(item.Label);
+        wxTopLevelWindow* w = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            for (wxWindow* t : wxTopLevelWindows)
+                if (std::find(before.begin(), before.end(), t) == before.end() && t->IsShown() &&
+                    !dynamic_cast<core::MsgForm*>(t))
+                    w = dynamic_cast<wxTopLevelWindow*>(t);
+            return w != nullptr;
+        }));
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        const wxSize full = w->GetSize(), least = w->GetMinSize();
+        const wxRect area = wintest::ScreenAreaUnderTest();
+        w->SetMinSize(wxSize(full.x, 40));
+        w->SetSize(w->GetPosition().x, area.GetBottom() + 1 - 40, full.x, 40);
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        w->SetMinSize(least);
+        w->SetSize(full);
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        EXPECT_TRUE(wintest::Readable(w));
+        for (wxWindow* t : wxTopLevelWindows)
+            if (std::find(before.begin(), before.end(), t) == before.end()) t->Close(true);
+        Pump([] { return false; }, 200);
+    }
+}
+
 // MultiBook's jobs window on the same screen, its bottom in sight.
 TEST_F(ReadableWindowsAt1366x768, MultiBookWindows) {
     ASSERT_EQ(wintest::ScreenUnderTest().y, 768) << "the suite's display is not 1366x768";
