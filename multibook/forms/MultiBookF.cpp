@@ -16,6 +16,7 @@
 #include "core/StringHelpers.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "mainwin/Commands.h"
@@ -93,6 +94,7 @@ MultiBookF* MultiBookF::Show(wxWindow* owner) {
         TheJobWindow->UpdateMakeButton();
     }
     TheJobWindow->wxFrame::Show();
+    core::KeepOnScreen(TheJobWindow);
     TheJobWindow->Raise();
     return TheJobWindow;
 }

@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 // Last: their macros (None, Status) would break the toolkit's headers.
@@ -96,10 +99,44 @@ int StackingPlace(wxTopLevelWindow* window) {
     return own ? place : -1;
 }
 
-WindowManager::WindowManager() {
+namespace {
+
+// The window manager's settings for a laptop's desktop: title bars of a
+// larger font, and the foot of the screen kept for a panel.
+std::string LaptopSettings() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+           "<theme><font place=\"ActiveWindow\"><size>13</size></font>"
+           "<font place=\"InactiveWindow\"><size>13</size></font></theme>\n"
+           "<margins><bottom>" +
+           std::to_string(LaptopPanelHeight) + "</bottom></margins>\n</openbox_config>\n";
+}
+
+// A folder of its own holding the settings file; empty when it cannot be made.
+std::string WriteSettings(const std::string& text) {
+    char folder[] = "/tmp/fc-desktop-XXXXXX";
+    if (!mkdtemp(folder)) return "";
+    std::ofstream(std::string(folder) + "/rc.xml") << text;
+    return folder;
+}
+
+}  // namespace
+
+WindowManager::WindowManager(Desktop desktop) {
     char name[] = "openbox";
     char noSession[] = "--sm-disable";
-    char* argv[] = {name, noSession, nullptr};
+    char configOption[] = "--config-file";
+    std::string config;
+    if (desktop == Desktop::Laptop) {
+        configFolder_ = WriteSettings(LaptopSettings());
+        if (configFolder_.empty()) {
+            problem_ = "the laptop desktop's settings could not be written";
+            return;
+        }
+        config = configFolder_ + "/rc.xml";
+    }
+    char* argv[] = {name, noSession, configOption, config.data(), nullptr};
+    if (config.empty()) argv[2] = nullptr;
     if (posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) {
         pid_ = 0;
         problem_ = "the window manager openbox could not be started";
@@ -130,10 +167,15 @@ WindowManager::WindowManager() {
 }
 
 WindowManager::~WindowManager() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    if (!configFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(configFolder_, ignored);
+    }
 }
 
 }  // namespace wintest

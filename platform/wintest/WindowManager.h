@@ -27,12 +27,19 @@ bool WindowManagerFrames(_XDisplay* display);
 // it stands among none.
 int StackingPlace(wxTopLevelWindow* window);
 
+// The desktop a window manager makes: its own plain one, or a laptop's,
+// whose title bars are taller and whose panel takes the foot of the screen.
+enum class Desktop { Plain, Laptop };
+
+// The height of the laptop desktop's panel.
+inline constexpr int LaptopPanelHeight = 30;
+
 class WindowManager {
   public:
     // Starts the window manager on the display and waits until it frames a
     // window and the toolkit sees it (bounded); Problem() says what went
     // wrong.
-    WindowManager();
+    explicit WindowManager(Desktop desktop = Desktop::Plain);
     // Ends it, and waits until it has gone.
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
@@ -44,6 +51,7 @@ class WindowManager {
   private:
     pid_t pid_ = 0;
     std::string problem_;
+    std::string configFolder_;
 };
 
 }  // namespace wintest
