@@ -34,7 +34,8 @@ char32_t CodePointAt(std::string_view text, size_t at, size_t& length) {
 }
 
 bool IsLetterOrDigit(char32_t cp) {
-    if (cp < 0x80) return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
+    if (cp < 0x80)
+        return (cp >= '0' && cp <= '9') || (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z');
     // Latin-1 signs, the general punctuation and the symbols after it are
     // no letters; the scripts' letters above them are.
     return cp >= 0xC0 && cp != 0xD7 && cp != 0xF7 && (cp < 0x2000 || cp > 0x2BFF) && cp != 0xFFFD;
@@ -68,8 +69,8 @@ std::string PlainUtf8(const std::string& html) {
 }
 
 struct Chapter {
-    std::string Title;                // as a reader reads it (UTF-8)
-    std::string TitleKey, LeadKey;    // its letters, and those of its first words
+    std::string Title;              // as a reader reads it (UTF-8)
+    std::string TitleKey, LeadKey;  // its letters, and those of its first words
 };
 
 // The words that follow a title in the book, up to the last whole tag of the
@@ -127,8 +128,7 @@ constexpr size_t NotFound = std::string::npos;
 size_t ChapterStart(const PagesKey& pages, const Chapter& c, size_t from) {
     for (size_t at = pages.Text.find(c.TitleKey, from); at != NotFound;
          at = pages.Text.find(c.TitleKey, at + 1))
-        if (pages.Text.compare(at + c.TitleKey.size(), c.LeadKey.size(), c.LeadKey) == 0)
-            return at;
+        if (pages.Text.compare(at + c.TitleKey.size(), c.LeadKey.size(), c.LeadKey) == 0) return at;
     return NotFound;
 }
 

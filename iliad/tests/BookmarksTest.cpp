@@ -51,10 +51,10 @@ TEST(IliadBookmarks, AChapterWithoutItsWordsOnAPage) {
     const std::string book = Chapter("Part One", "") + Chapter("One", "The first words.") +
                              Chapter("Missing", "Never printed.") +
                              Chapter("Two", "The second words.");
-    const std::vector<std::string> pages = {
-        "Part One\nOne\nTwo", "Part One", "One\nThe first words.", "Two\nThe second words."};
-    EXPECT_EQ(Marks(book, pages), (std::vector<std::pair<std::string, int>>{
-                                      {"Part One", 2}, {"One", 3}, {"Two", 4}}));
+    const std::vector<std::string> pages = {"Part One\nOne\nTwo", "Part One",
+                                            "One\nThe first words.", "Two\nThe second words."};
+    EXPECT_EQ(Marks(book, pages),
+              (std::vector<std::pair<std::string, int>>{{"Part One", 2}, {"One", 3}, {"Two", 4}}));
 }
 
 }  // namespace

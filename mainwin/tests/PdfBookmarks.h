@@ -117,8 +117,9 @@ inline std::vector<std::string> ChaptersMissingTheirPages(const std::string& htm
         const size_t after = static_cast<size_t>(it->position(0) + it->length(0));
         const std::vector<std::string> first =
             WordsOfText(plain(html0.substr(after, html0.find('<', after + 400) - after)));
-        opening.insert(opening.end(), first.begin(),
-                       first.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, first.size())));
+        opening.insert(
+            opening.end(), first.begin(),
+            first.begin() + static_cast<std::ptrdiff_t>(std::min<size_t>(3, first.size())));
         const int page = marks[found].Page;
         std::vector<std::string> shown = WordsOfText(file.PageText(page - 1));
         const std::vector<std::string> next = WordsOfText(file.PageText(page));
