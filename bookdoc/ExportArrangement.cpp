@@ -58,6 +58,14 @@ void RemoveControlCharacters(std::string& text) {
 
 }  // namespace
 
+void RemoveWordContentMarker(std::string& text) {
+    if (core::FindFolded(text, "InsertBookContentHere_From_Word", 0, core::AnsiLowerTable()) ==
+        std::string::npos)
+        return;
+    Replace(text, "&lt;InsertBookContentHere_From_Word&gt;", "", true);
+    Replace(text, "\x8BInsertBookContentHere_From_Word\x9B", "", true);
+}
+
 // Each table becomes justified paragraphs, one a row or caption.
 void TablesToParagraphsStandIn(std::string& html) {
     Replace(html, "<BR id=KeepBr>", " ");
@@ -90,7 +98,7 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     }
     if (settings.RemovePicturesOut != 0) DeleteTags(text, "IMG", true);
     Replace(text, KeepBrMarkup, "<BR>");
-    Replace(text, "&lt;InsertBookContentHere_From_Word&gt;", "", true);
+    RemoveWordContentMarker(text);
     std::vector<core::ReplaceRow> rows = {{"&lt;", "\x8B"},
                                           {"&gt;", "\x9B"},
                                           {"style=\"COLOR: blue\" href=", "href="},

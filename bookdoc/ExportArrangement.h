@@ -46,6 +46,11 @@ inline void ArrangeHtmlForExport(std::string& text, const ExportArrangeFlags& f)
                          f.KeepFormerTitles);
 }
 
+// Deletes the word processor's content marker (any letter case) in both
+// forms a book holds it: escaped, and with its brackets held as the
+// characters 139 and 155.
+void RemoveWordContentMarker(std::string& text);
+
 // The text up to the first "<DIV" at or after the 1-based start position.
 std::string CutAtNextDiv(const std::string& text, int32_t startPos);
 // The element that carries the id (as HTML, or as plain text with line

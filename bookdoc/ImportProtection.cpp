@@ -31,6 +31,8 @@ bool ProtectCommon(std::string& text) {
     Replace(text, "&shy;", "");
     Replace(text, "&#173;", "");
     Replace(text, "\xAD", "");
+    State().ImportHeldBrackets +=
+        core::CountSubstring(text, "&lt;", true) + core::CountSubstring(text, "&gt;", true);
     Replace(text, "&lt;", "\x8B");
     Replace(text, "&gt;", "\x9B");
     Replace(text, "\t", " ");

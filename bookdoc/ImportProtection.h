@@ -29,6 +29,10 @@ struct ImportMarkupState {
     bool ImportHasLinks = false;
     bool ImportHasMarkup = false;
     int32_t ImportPictureCounter = 0;
+    // The text's literal brackets that the import holds as the characters
+    // 139 and 155, which its own single guillemets are too: the typography
+    // pass tells them apart by this count.
+    int32_t ImportHeldBrackets = 0;
 };
 
 ImportMarkupState& ImportMarkup();

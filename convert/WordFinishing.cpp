@@ -95,7 +95,10 @@ void FinishWordHtml0(std::string& text) {
     TidyBlanksAndBreaks(text);
     HeadingsToTop(text);
     core::ShowStatusBusy(Msg(MsgId::FormatLineEnds));
-    textlib::CorrectPunctuation(text, true, false, false);
+    // The single angle marks are the document's literal brackets or its own
+    // guillemets, as most of them came in.
+    textlib::CorrectPunctuation(text, true, false, false,
+                                textlib::AngleMarksAreBrackets(text, WordPipeline().HeldBrackets));
     core::ReplaceAll(text, core::Globals().WordContentMarkerEscaped, "");
     bookdoc::AppendSignatureBlock(text, true);
     SqueezeBreaks(text);

@@ -168,6 +168,8 @@ void RemoveControlCharacters(std::string& text) {
                               }),
                text.end());
     const std::string ampersand(1, TextAmpersandMark);
+    WordPipeline().HeldBrackets +=
+        core::CountSubstring(text, "&lt;", true) + core::CountSubstring(text, "&gt;", true);
     RunAll(text, {{false, "&amp;", ampersand},
                   {false, "&#38;", ampersand},
                   {false, "&shy;", ""},

@@ -271,6 +271,8 @@ std::string RunElementPassOne(const std::string& text, bool lit) {
     }
     if (p.pos < text.size()) {
         std::string rest = text.substr(p.pos);
+        WordPipeline().HeldBrackets +=
+            static_cast<int32_t>(std::count(rest.begin(), rest.end(), '<'));
         std::replace(rest.begin(), rest.end(), '<', LiteralLessThan);
         WriteLooseTextAsParagraphs(rest, p.out);
     }
@@ -437,6 +439,7 @@ bool ConvertWordHtmlToHtml0(std::string& html) {
     auto& state = WordPipeline();
     state.WordContentsList.clear();
     state.HeadingAnchorCounter = 0;
+    state.HeldBrackets = 0;
     PrepareProcessorHtml(html, state.LitSource);
     html += "     ";
     if (core::TrimBlanks(html).empty() || CountElements(html) < 1) return false;

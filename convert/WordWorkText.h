@@ -61,6 +61,9 @@ struct WordPipelineState {
     bool LitSource = false;
     // The element formatted last was a subtitle or a blank heading.
     bool AfterSubtitle = false;
+    // The document's literal brackets held as LiteralLessThan and
+    // LiteralGreaterThan, which its own single guillemets are too.
+    int32_t HeldBrackets = 0;
     // What the document's own patterns say of its paragraphs, by their
     // words (textlib::PatternKey).
     std::unordered_map<std::string, textlib::PatternLine> Patterns;

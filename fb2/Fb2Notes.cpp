@@ -28,16 +28,25 @@ constexpr int MaxLinksPerNote = 11;
 const char BlockStart[] = "<SPAN id=NoteBlock>";
 const char XLinkNamespace[] = "http://www.w3.org/1999/xlink";
 
-// Marks inside a block being converted.
+// Marks inside a block being converted: the inline marks hold the name of
+// the element (its end with a "/" in front).
 constexpr char LinkOpen = 1;
 constexpr char LinkClose = 2;
-constexpr char ItalicOpen = 3;
-constexpr char ItalicClose = 4;
+constexpr char InlineOpen = 3;
+constexpr char InlineClose = 4;
 constexpr char CentredMark = 8;
 constexpr char LineMark = 13;
 
-std::string Italic(const char* tag) {
-    return std::string(1, ItalicOpen) + tag + ItalicClose;
+// The book's inline formatting and the element each becomes in a note's
+// paragraphs, as in the body's (underline has none of its own).
+constexpr std::pair<const char*, const char*> InlineElements[] = {
+    {"I", "emphasis"},        {"EM", "emphasis"},     {"B", "strong"},
+    {"STRONG", "strong"},     {"SUP", "sup"},         {"SUB", "sub"},
+    {"U", "strikethrough"},   {"S", "strikethrough"}, {"STRIKE", "strikethrough"},
+    {"DEL", "strikethrough"}, {"CODE", "code"}};
+
+std::string InlineMark(const std::string& name) {
+    return std::string(1, InlineOpen) + name + InlineClose;
 }
 
 bool HoldsNotes(const std::string& block) {
@@ -56,8 +65,8 @@ std::string PlainBlock(std::string block) {
 std::string PrepareBlock(std::string block) {
     if (block.find("</DIV>") == std::string::npos) block += "</DIV>";
     std::erase_if(block, [](char c) {
-        return c == '\r' || c == '\n' || c == LinkOpen || c == LinkClose || c == ItalicOpen ||
-               c == ItalicClose || c == CentredMark;
+        return c == '\r' || c == '\n' || c == LinkOpen || c == LinkClose || c == InlineOpen ||
+               c == InlineClose || c == CentredMark;
     });
     core::ReplaceAll(block, "&nbsp;", " ");
     Squeeze(block, " ");
@@ -65,8 +74,11 @@ std::string PrepareBlock(std::string block) {
     core::ReplaceAll(block, "<DIV align=center>", std::string(1, CentredMark));
     block = core::RegExpReplace(block, "<(A[^>]*)>", "&lt;$1&gt;", false);
     core::ReplaceAll(block, "</A>", "&lt;/A&gt;");
-    for (const char* tag : {"I", "/I", "EM", "/EM"})
-        core::ReplaceAll(block, std::string("<") + tag + ">", Italic(tag));
+    for (const auto& [tag, element] : InlineElements) {
+        core::ReplaceAll(block, std::string("<") + tag + ">", InlineMark(element));
+        core::ReplaceAll(block, std::string("</") + tag + ">",
+                         InlineMark(std::string("/") + element));
+    }
     block = textlib::StripMarkup(block, "");
     core::ReplaceAll(block, "&lt;", "<");
     core::ReplaceAll(block, "&gt;", ">");
@@ -105,23 +117,84 @@ bool MarkLinks(std::string& note) {
     return links;
 }
 
+// Closes the element in `out`; one that holds nothing goes.
+void CloseInline(std::string& out, const std::string& name) {
+    const std::string opening = InlineMark(name);
+    if (out.ends_with(opening))
+        out.resize(out.size() - opening.size());
+    else
+        out += InlineMark("/" + name);
+}
+
+// A paragraph's inline marks closed where they open: what is open at its
+// start (`open`, from the paragraph before) opens again, what is still open
+// at its end closes there, and an end that closes nothing goes.
+std::string BalancedInline(const std::string& piece, std::vector<std::string>& open) {
+    std::string out;
+    for (const std::string& name : open) out += InlineMark(name);
+    for (size_t at = 0; at < piece.size(); ++at) {
+        const size_t end =
+            piece[at] == InlineOpen ? piece.find(InlineClose, at) : std::string::npos;
+        if (end == std::string::npos) {
+            if (piece[at] != InlineOpen && piece[at] != InlineClose) out += piece[at];
+            continue;
+        }
+        const std::string name = piece.substr(at + 1, end - at - 1);
+        at = end;
+        if (name.empty() || name[0] != '/') {
+            open.push_back(name);
+            out += InlineMark(name);
+            continue;
+        }
+        const auto it = std::find(open.rbegin(), open.rend(), name.substr(1));
+        if (it == open.rend()) continue;
+        // Whatever opened inside the element closes with it.
+        while (open.size() > static_cast<size_t>(open.rend() - it)) {
+            CloseInline(out, open.back());
+            open.pop_back();
+        }
+        CloseInline(out, open.back());
+        open.pop_back();
+    }
+    for (auto it = open.rbegin(); it != open.rend(); ++it) CloseInline(out, *it);
+    return out;
+}
+
+// A paragraph as it shows: without its centred mark and its inline marks.
+std::string VisibleText(const std::string& piece) {
+    std::string visible;
+    bool inMark = false;
+    for (const char c : piece) {
+        if (c == InlineOpen || c == InlineClose) {
+            inMark = c == InlineOpen;
+            continue;
+        }
+        if (!inMark && c != CentredMark) visible += c;
+    }
+    return visible;
+}
+
 // The note's paragraphs; a centred first one is its title.
 std::string NoteParagraphs(const std::string& note, bool& titled) {
     std::string text = core::TrimBlanks(textlib::StripMarkup(note, ""));
     std::erase_if(text, [](char c) { return c == '<' || c == '>'; });
     std::string out;
+    std::vector<std::string> open;
     size_t from = 0;
     titled = false;
     while (from <= text.size()) {
         size_t to = text.find(LineMark, from);
         if (to == std::string::npos) to = text.size();
-        const std::string piece = core::TrimBlanks(std::string_view(text).substr(from, to - from));
+        const std::string piece =
+            BalancedInline(core::TrimBlanks(std::string_view(text).substr(from, to - from)), open);
         from = to + 1;
-        std::string visible = piece;
-        std::erase(visible, CentredMark);
-        if (textlib::IsEmptyText(visible, false, true)) continue;
+        if (textlib::IsEmptyText(VisibleText(piece), false, true)) continue;
         if (out.empty() && piece.find(CentredMark) != std::string::npos) {
-            out = "<title><p>" + piece + "</p></title>";
+            // A title is strong as it stands, as the body's titles are.
+            std::string title = piece;
+            for (const char* strong : {"strong", "/strong"})
+                core::ReplaceAll(title, InlineMark(strong), "");
+            out = "<title><p>" + title + "</p></title>";
             titled = true;
         } else {
             out += "<p>" + piece + "</p>";
@@ -183,8 +256,8 @@ size_t NoteEnd(const std::string& block, size_t from) {
 std::string TitleLines(const std::string& block, size_t end) {
     std::string lines;
     for (const std::string& raw : core::SplitAt(block.substr(0, end), LineMark)) {
-        std::string line = core::RegExpReplace(raw, "<[^>]*>", "", false);
-        std::erase_if(line, [](char c) { return c == CentredMark || c == '<' || c == '>'; });
+        std::string line = VisibleText(core::RegExpReplace(raw, "<[^>]*>", "", false));
+        std::erase_if(line, [](char c) { return c == '<' || c == '>'; });
         line = core::TrimBlanks(line);
         if (!textlib::IsEmptyText(line, false, true)) lines += "<p>" + line + "</p>";
     }
@@ -224,9 +297,8 @@ void FinishNotesBody(std::string& body, const std::string& title, const std::str
     std::erase_if(body, [](char c) {
         return c == LinkOpen || c == LinkClose || c == CentredMark || c == LineMark;
     });
-    for (const char* tag : {"I", "EM"}) core::ReplaceAll(body, Italic(tag), "<emphasis>");
-    for (const char* tag : {"/I", "/EM"}) core::ReplaceAll(body, Italic(tag), "</emphasis>");
-    std::erase_if(body, [](char c) { return c == ItalicOpen || c == ItalicClose; });
+    std::replace(body.begin(), body.end(), InlineOpen, '<');
+    std::replace(body.begin(), body.end(), InlineClose, '>');
     // The text's own angles, a bare "&" and other control characters as the
     // file holds them.
     Fb2RemoveControlChars(body);

@@ -15,6 +15,7 @@
 #include "core/StringHelpers.h"
 #include "core/clsRegistry.h"
 #include "iliad/IliadBookHtml.h"
+#include "iliad/IliadBookmarks.h"
 #include "iliad/IliadMessages.h"
 #include "iliad/IliadOutput.h"
 #include "iliad/IliadPdfPieces.h"
@@ -26,9 +27,6 @@
 #include "platform/office/PdfPrinter.h"
 #include "platform/pdf/PdfFile.h"
 #include "platform/winapi/Registry.h"
-#include "textlib/HtmlLinks.h"
-#include "textlib/NumericEntities.h"
-#include "textlib/TextPrimitives.h"
 
 namespace iliad {
 namespace {
@@ -50,51 +48,15 @@ office::Application* OpenWorkPage() {
     return word;
 }
 
-// The book's chapter titles as a reader reads them (UTF-8), in order.
-std::vector<std::string> ChapterTitles(const std::string& html) {
-    std::vector<std::string> titles;
-    static const std::string Open = "<SPAN id=title";
-    for (size_t at = html.find(Open); at != std::string::npos; at = html.find(Open, at + 1)) {
-        const size_t start = html.find('>', at);
-        const size_t end = html.find("</SPAN>", at);
-        if (start == std::string::npos || end == std::string::npos || end < start) break;
-        std::string title = textlib::HtmlToPlainText(html.substr(start + 1, end - start - 1), true);
-        textlib::CollapseRepeatedSymbol(title, " ", "", true);
-        title = core::TrimBlanks(title);
-        if (!title.empty()) titles.push_back(textlib::CodePageTextToUtf8(title, 1251));
-    }
-    return titles;
-}
-
-// Blanks, tabs and line ends as one blank: a title broken over two lines of
-// a page is found whole.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\r' || c == '\n' || c == '\t') c = ' ';
-    textlib::CollapseRepeatedSymbol(text, " ", "", true);
-    return text;
-}
-
-// A bookmark for each chapter title of the book on the page of the PDF that
-// shows it, the titles found in their order; a title no page shows (a test
-// book's cut) has none.
+// A bookmark for each chapter of the book on the page of the PDF where it
+// begins; none without the PDF.
 std::vector<office::PdfBookmark> ChapterBookmarks(const std::string& bookFile,
                                                   const std::string& pdfFsPath) {
-    std::vector<office::PdfBookmark> marks;
     pdf::PdfFile pdf;
-    if (!pdf.Open(pdfFsPath)) return marks;
+    if (!pdf.Open(pdfFsPath)) return {};
     std::vector<std::string> pages;
-    for (int i = 0; i < pdf.PageCount(); ++i) pages.push_back(OneLine(pdf.PageText(i)));
-    size_t page = 0;
-    for (const std::string& title : ChapterTitles(core::ReadWholeFile(bookFile))) {
-        for (size_t p = page; p < pages.size(); ++p) {
-            if (pages[p].find(OneLine(title)) == std::string::npos) continue;
-            marks.push_back({title, static_cast<int>(p) + 1});
-            page = p;
-            break;
-        }
-    }
-    return marks;
+    for (int i = 0; i < pdf.PageCount(); ++i) pages.push_back(pdf.PageText(i));
+    return ChapterBookmarksOfPages(core::ReadWholeFile(bookFile), pages);
 }
 
 // The patched print file: the output's name with ".ps", in TmpOut.

@@ -140,10 +140,18 @@ bool TakeMarkupRoute(Run& run) {
     return true;
 }
 
+// A text of words has its brackets held as the book's literal ones, and
+// counted as held.
+void HoldBracketsOfWords(std::string& text) {
+    convert::KeepBracketsAsText(text);
+    bookdoc::ImportMarkup().ImportHeldBrackets +=
+        core::CountSubstring(text, "&lt;", true) + core::CountSubstring(text, "&gt;", true);
+}
+
 // Step 5: the text extraction (or, for PDF text, the charset alone) and the
 // Book Cleaner's "before" stage.
 void PlainRoute(Run& run) {
-    if (run.words) convert::KeepBracketsAsText(run.text);
+    if (run.words) HoldBracketsOfWords(run.text);
     if (run.Pdf())
         textlib::DetectCharsetAndConvert(run.text, false);
     else
@@ -750,15 +758,19 @@ void FinishText(Run& run) {
     const std::string& mode = run.prep.Mode;
     PlainTextImport().ParagraphMode = mode == ModeSpaces ? "simple" : mode;
     std::string& t = run.text;
+    // The single angle marks are the book's literal brackets or its own
+    // guillemets, as most of them came in.
+    const bool brackets =
+        textlib::AngleMarksAreBrackets(t, bookdoc::ImportMarkup().ImportHeldBrackets);
     if (run.Marked()) {
         // Kept quotes: the markup may hold attribute values.
-        textlib::CorrectPunctuation(t, true, false, true);
+        textlib::CorrectPunctuation(t, true, false, true, brackets);
     } else {
         core::ReplaceAll(t, "\x96", "-");
         core::ReplaceAll(t, "\x97", "-");
         core::ReplaceAll(t, "--", "-");
         if (core::Settings().CleanBookGarbageIn != 0)
-            textlib::CorrectPunctuation(t, true, false, false);
+            textlib::CorrectPunctuation(t, true, false, false, brackets);
     }
     if (!run.Pdf()) {
         const std::string& rule = core::Globals().UnderscoreRule;

@@ -1,5 +1,6 @@
 #include "reader2/BookTextPreparation.h"
 
+#include "bookdoc/ExportArrangement.h"
 #include "bookdoc/Html0Dialect.h"
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
@@ -50,9 +51,9 @@ void RemoveStructureNoise(std::string& text) {
 void RemoveProgramMarks(std::string& text) {
     for (const char* mark :
          {"<BCONTENTS>", "</BCONTENTS>", "<FCSIGN>", "</FCSIGN>", "</FB2TEXTEND>",
-          "<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>",
-          "&lt;InsertBookContentHere_From_Word&gt;"})
+          "<InsertBookContentHere>", "<InsertFb2ContentHere>", "<InsertBookContentHere_From_Word>"})
         RemoveAll(text, mark);
+    bookdoc::RemoveWordContentMarker(text);
 }
 
 void RemoveDocumentFrame(std::string& text) {

@@ -261,7 +261,15 @@ void FixPunctuationSpacing(std::string& text) {
     Squeeze(text, ' ');
 }
 
-void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool keepQuotes) {
+bool AngleMarksAreBrackets(const std::string& text, int32_t held) {
+    if (held <= 0) return false;
+    const auto marks = std::count_if(text.begin(), text.end(),
+                                     [](char c) { return c == LeftAngle || c == RightAngle; });
+    return 2 * static_cast<std::ptrdiff_t>(held) >= marks;
+}
+
+void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool keepQuotes,
+                        bool anglesAreBrackets) {
     const bool garbage = core::Settings().CleanBookGarbageIn != 0;
     if (!squeeze && !spacingOnly && !garbage) return;
     TagShelter shelter(text);
@@ -277,7 +285,7 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     const QuoteMarks marks = QuoteMarksOfBook(text);
     ReplaceAll(text, " \x85", ellipsis);
     GuillemetSpacing(text, marks);
-    AngleQuoteSpacing(text, marks);
+    if (!anglesAreBrackets) AngleQuoteSpacing(text, marks);
     core::ReplaceRowsInTurn(
         text,
         {{"\x85.", ellipsis}, {"\x85..", ellipsis}, {".\x85", ellipsis}, {"..\x85", ellipsis}});
@@ -285,8 +293,10 @@ void CorrectPunctuation(std::string& text, bool squeeze, bool spacingOnly, bool 
     LanguageGuillemetSpacing(text, marks);
     Squeeze(text, LeftGuillemetChar);
     Squeeze(text, RightGuillemetChar);
-    Squeeze(text, LeftAngle);
-    Squeeze(text, RightAngle);
+    if (!anglesAreBrackets) {
+        Squeeze(text, LeftAngle);
+        Squeeze(text, RightAngle);
+    }
     const std::string separator = SeparatorLine();
     if (text.find("___") != std::string::npos)
         text = core::RegExpReplace(text, "__+_", separator, true);

@@ -56,8 +56,8 @@ FindInFoundResult FindNextInFound(const ResultRows& rows, FindInFoundState& stat
     const CellSearch search{find, matchCase, wholeWord, false};
     for (int32_t row = first; row <= n; ++row) {
         int32_t found = 0, position = 0;
-        result.CellText =
-            FindInListRow(search, rows, row, result.Column, found, position, state.FoundPos);
+        result.CellText = FindInListRow(search, rows, row, result.Column, found, position,
+                                        state.FoundPos, &result.MatchLength);
         if (found == 0) continue;
         state.FoundRow = found;
         state.FoundPos = position;

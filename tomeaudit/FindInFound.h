@@ -22,10 +22,12 @@ enum class FindOutcome { Found, TableEmpty, FindTextEmpty, NotFound };
 struct FindInFoundResult {
     FindOutcome Outcome = FindOutcome::NotFound;
     // The row the search started from, and on a match the cell's column
-    // (0-based: 0 is the row's own text), its text and the match position.
+    // (0-based: 0 is the row's own text), its text and the match's length in
+    // the cell's bytes (its position is the state's).
     int32_t EntryRow = 0;
     int32_t Column = -1;
     std::string CellText;
+    int32_t MatchLength = 0;
 };
 
 // The messages of the failed outcomes ("" for the others).

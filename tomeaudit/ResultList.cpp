@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/KeptReferences.h"
+#include "tomeaudit/FileNameHelpers.h"
 #include "tomeaudit/TomeauditState.h"
 
 namespace tomeaudit {
@@ -24,21 +28,65 @@ const std::string& SeparatorBytes() {
     return bytes;
 }
 
-std::string Folded(const std::string& text, bool matchCase) {
-    return matchCase ? text : core::LowerInCodePage(text, winapi::AnsiCodePage);
+// A cell (or a typed word) as a search that ignores case reads it, with the
+// place in the text of each of its bytes: the page's letters in lower case,
+// and a letter kept as its reference ("&#260;") as its lower case written as
+// the cells write it, so that "&#260;" and "&#261;" meet.
+struct FoldedText {
+    std::string Text;
+    std::vector<size_t> From;  // one per byte of Text, then the text's size
+};
+
+FoldedText Folded(const std::string& text, bool matchCase) {
+    FoldedText out;
+    const unsigned char* lower = winapi::LowerCaseTable(winapi::AnsiCodePage);
+    for (size_t i = 0; i < text.size();) {
+        uint32_t number = 0;
+        size_t length = 0;
+        if (!matchCase && text[i] == '&' && winapi::KeptReferenceLength(text, i) != 0 &&
+            winapi::ReadReference(text, i, number, length)) {
+            std::string letter;
+            winapi::AppendUtf8(letter,
+                               winapi::ToLowerCodePoint(winapi::ReferencedCodePoint(number)));
+            const std::string written = CellTextOf(letter);
+            out.Text += written;
+            out.From.insert(out.From.end(), written.size(), i);
+            i += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(text[i]);
+        out.Text += matchCase ? text[i] : static_cast<char>(lower[byte]);
+        out.From.push_back(i);
+        ++i;
+    }
+    out.From.push_back(text.size());
+    return out;
 }
 
-// 1-based position of the occurrence, 0 when there is none.
-int32_t Occurrence(const std::string& cell, const CellSearch& s, int32_t start) {
-    const std::string text = Folded(cell, s.MatchCase);
-    const std::string find = Folded(s.Find, s.MatchCase);
-    if (find.empty() || start < 1) return 0;
+// The first byte of the folded text that stands for the cell's byte `place`
+// or one after it.
+size_t FoldedPlace(const FoldedText& folded, size_t place) {
+    return static_cast<size_t>(std::lower_bound(folded.From.begin(), folded.From.end(), place) -
+                               folded.From.begin());
+}
+
+// 1-based position of the occurrence in the cell and its length there, or
+// {0, 0} when there is none.
+std::pair<int32_t, int32_t> Occurrence(const std::string& cell, const CellSearch& s,
+                                       int32_t start) {
+    const FoldedText text = Folded(cell, s.MatchCase);
+    const std::string find = Folded(s.Find, s.MatchCase).Text;
+    if (find.empty() || start < 1) return {0, 0};
+    const size_t from = FoldedPlace(text, static_cast<size_t>(start - 1));
     size_t at = std::string::npos;
     if (s.Backwards)
-        at = text.rfind(find, static_cast<size_t>(start - 1));
-    else if (static_cast<size_t>(start - 1) <= text.size())
-        at = text.find(find, static_cast<size_t>(start - 1));
-    return at == std::string::npos ? 0 : static_cast<int32_t>(at + 1);
+        at = text.Text.rfind(find, from);
+    else if (static_cast<size_t>(start - 1) <= cell.size())
+        at = text.Text.find(find, from);
+    if (at == std::string::npos) return {0, 0};
+    const size_t begin = text.From[at];
+    return {static_cast<int32_t>(begin + 1),
+            static_cast<int32_t>(text.From[at + find.size()] - begin)};
 }
 
 bool IsWholeWord(const std::string& cell, int32_t position, size_t length) {
@@ -143,16 +191,20 @@ bool IsWordSeparator(char c) {
 }
 
 std::string FindInListRow(const CellSearch& search, const ResultRows& rows, int32_t row,
-                          int32_t column, int32_t& foundRow, int32_t& position, int32_t& start) {
+                          int32_t column, int32_t& foundRow, int32_t& position, int32_t& start,
+                          int32_t* matchLength) {
     if (start < 1 && !search.Backwards) start = 1;
     const std::string& cell = rows.CellText(row, column);
-    position = Occurrence(cell, search, start);
-    if (position == 0 || (search.WholeWord && !IsWholeWord(cell, position, search.Find.size()))) {
+    const auto [at, length] = Occurrence(cell, search, start);
+    position = at;
+    if (position == 0 ||
+        (search.WholeWord && !IsWholeWord(cell, position, static_cast<size_t>(length)))) {
         start = 1;
         return "";
     }
     foundRow = row;
     start = position;
+    if (matchLength) *matchLength = length;
     return cell;
 }
 

@@ -84,9 +84,10 @@ int32_t FindColumnByText(const ResultRows& rows, const std::string& text);
 
 // One search for `find` in one cell, from character `start` (1-based) on or,
 // backwards, at or before it. On a match `foundRow` is the row, `start` and
-// `position` the match's position and the cell text is returned; otherwise
-// `start` goes back to 1 and "" is returned. A whole-word search tries the
-// first occurrence only.
+// `position` the match's position and the cell text is returned (with the
+// match's length in the cell in `matchLength`); otherwise `start` goes back
+// to 1 and "" is returned. A whole-word search tries the first occurrence
+// only. Case is ignored in letters kept as references too.
 struct CellSearch {
     std::string Find;
     bool MatchCase = false;
@@ -94,7 +95,8 @@ struct CellSearch {
     bool Backwards = false;
 };
 std::string FindInListRow(const CellSearch& search, const ResultRows& rows, int32_t row,
-                          int32_t column, int32_t& foundRow, int32_t& position, int32_t& start);
+                          int32_t column, int32_t& foundRow, int32_t& position, int32_t& start,
+                          int32_t* matchLength = nullptr);
 // True for the characters that bound a whole word in a cell.
 bool IsWordSeparator(char c);
 

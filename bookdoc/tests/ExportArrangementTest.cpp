@@ -53,6 +53,26 @@ TEST_F(Html0Test, ArrangeParagraphsLinksPicturesAndCharacters) {
     EXPECT_EQ(t, "<DIV>xl\r\n</DIV>");
 }
 
+// The word processor's content marker goes in every form a book holds it:
+// escaped as the view writes it, and with its brackets held as the
+// characters 139 and 155 as a saved book holds them; a bracketed word of the
+// book's own stays.
+TEST_F(Html0Test, ArrangeRemovesTheWordContentMarkerInEveryForm) {
+    const char* const forms[] = {
+        "&lt;InsertBookContentHere_From_Word&gt;", "&lt;insertbookcontenthere_from_word&gt;",
+        "\x8BInsertBookContentHere_From_Word\x9B", "\x8BINSERTBOOKCONTENTHERE_FROM_WORD\x9B",
+        "<InsertBookContentHere_From_Word>"};
+    for (const char* form : forms) {
+        SCOPED_TRACE(form);
+        const std::string words =
+            "<DIV>a \x8B"
+            "b\x9B c</DIV>";
+        std::string t = words + form + "<DIV>d</DIV>";
+        ArrangeHtmlForExport(t, NothingExtra);
+        EXPECT_EQ(t, words + "<DIV>d</DIV>");
+    }
+}
+
 TEST_F(Html0Test, ArrangeFlagsRemoveTheirTagGroups) {
     const std::string book =
         "<HTML><BODY text=#000000><BASEFONT size=3><Pagewalker1 x><SPAN id=cite><FONT color=red>"

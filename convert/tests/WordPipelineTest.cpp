@@ -207,6 +207,25 @@ TEST_F(WordPipelineTest, AmpersandsAndAnglesReachTheBook) {
     EXPECT_EQ(textlib::HtmlText().CurrentTitle, "Tom &Jerry;");
 }
 
+// The single angle marks of the book: the document's literal brackets keep
+// their blanks, its own single guillemets lose the blanks inside them, each
+// as most of the marks of its document are.
+TEST_F(WordPipelineTest, LiteralBracketsKeepTheirBlanksGuillemetsAreCorrected) {
+    const struct {
+        const char *paragraph, *kept;
+    } cases[] = {
+        {"if a &lt; b and c &gt; d then e &lt;&lt; f",
+         "if a \x8B b and c \x9B d then e \x8B\x8B f"},
+        {"Il dit \x8B oui \x9B et part.", "Il dit \x8Boui\x9B et part."},
+    };
+    for (const auto& c : cases) {
+        const std::string body =
+            Body(WordPage(std::string("<p>Ivan Petrov</p><p>Roads</p><p class=MsoNormal>") +
+                          c.paragraph + "</p>"));
+        EXPECT_NE(body.find(c.kept), std::string::npos) << body;
+    }
+}
+
 // The office suite's own HTML of a novel it made from a web page: a
 // preformatted publisher's header, script-kind classes on every block,
 // chapter headings, underlined contents links.

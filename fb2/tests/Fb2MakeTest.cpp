@@ -295,7 +295,8 @@ TEST_F(Fb2Make, NothingChangesWhenTheTargetCannotBeReplaced) {
 
 // A made file that would not parse is refused: the earlier file of the name
 // stays, the window keeps acting on the earlier book and the user is told
-// where the parser stopped.
+// where the parser stopped. (The description writer escapes what a person
+// types, "Cats <3 dogs" too; here the prologue is broken by hand.)
 TEST_F(Fb2Make, AFileThatWouldNotParseIsNotWritten) {
     core::MakeDir(outFolder_);
     const std::string old = core::JoinPath(outFolder_, "broken.fb2");
@@ -304,7 +305,7 @@ TEST_F(Fb2Make, AFileThatWouldNotParseIsNotWritten) {
     fb2::MakeBookRequest request = Request("broken");
     request.DescriptionText =
         core::ReplaceText(request.DescriptionText, "<book-title>The Sea Road</book-title>",
-                          "<book-title>Cats <3 dogs</book-title>");
+                          "<book-title>The Sea Road</book-titel>");
     // Even with leave to replace the earlier book, it stays.
     box_.DefaultAnswer = "yes";
     const fb2::MakeBookResult result = fb2::MakeFb2Book(request);

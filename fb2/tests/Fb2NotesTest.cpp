@@ -32,8 +32,40 @@ TEST_F(Fb2Notes, ABlockOfThreeNotes) {
               "</section>"
               "<section xmlns:l=\"http://www.w3.org/1999/xlink\" id=\"n_2\">"
               "<p>Second note, see <a l:href=\"#n1\">one</a>.</p></section>"
-              "<section id=\"n3\"><p>Third bold note.</p></section>"
+              "<section id=\"n3\"><p>Third <strong>bold</strong> note.</p></section>"
               "</body>\r\n");
+}
+
+// A note keeps the inline formatting its paragraphs may hold, each element
+// closed in the paragraph it opens in; its title is strong as it stands.
+TEST_F(Fb2Notes, InlineFormattingStaysInsideEachParagraph) {
+    const struct {
+        const char *name, *note, *section;
+    } cases[] = {
+        {"every kind",
+         "<B>b</B> <STRONG>s</STRONG> <I>i</I> x<SUP>2</SUP> H<SUB>2</SUB>O <S>s</S> "
+         "<STRIKE>k</STRIKE> <DEL>d</DEL> <U>u</U> <CODE>c</CODE> <FONT color=red>f</FONT>",
+         "<p><strong>b</strong> <strong>s</strong> <emphasis>i</emphasis> x<sup>2</sup> "
+         "H<sub>2</sub>O <strikethrough>s</strikethrough> <strikethrough>k</strikethrough> "
+         "<strikethrough>d</strikethrough> <strikethrough>u</strikethrough> <code>c</code> f</p>"},
+        {"across paragraphs", "<B>one</DIV><DIV>two <I>and</B> three</I></DIV><DIV>four",
+         "<p><strong>one</strong></p><p><strong>two <emphasis>and</emphasis></strong> three</p>"
+         "<p>four</p>"},
+        {"an end without a start", "one</B> two<SUP>", "<p>one two</p>"},
+        {"a paragraph of formatting only", "one</DIV><DIV><B> </B></DIV><DIV>two",
+         "<p>one</p><p>two</p>"},
+    };
+    for (const auto& c : cases) {
+        std::string book = std::string(
+                               "<SPAN id=NoteBlock><DIV align=center><A name=n1></A>"
+                               "<B>1</B></DIV><DIV align=justify>") +
+                           c.note + "</DIV></SPAN>";
+        fb2::Fb2MakeNotesBody(book, false);
+        EXPECT_EQ(fb2::Fb2().NotesBody, std::string("\r\n<body name=\"notes\"><section id=\"n1\">"
+                                                    "<title><p>1</p></title>") +
+                                            c.section + "</section></body>\r\n")
+            << c.name;
+    }
 }
 
 TEST_F(Fb2Notes, NumberedTitlesAndPlainBlocks) {

@@ -287,6 +287,12 @@ TEST_F(TxtImportTest, CharacterTable) {
          "he said: \xABPardon, monsieur\xBB and \xAB"
          "Ah!\xBB and \xAB"
          "absolument\xBB."},
+        // Spaced brackets keep their blanks; the text's own single
+        // guillemets lose the blanks inside them.
+        {"spaced brackets", "if a < b and c > d then e <= f", "txt",
+         "if a \x8B b and c \x9B d then e \x8B= f"},
+        {"spaced single guillemets", "Il dit \xE2\x80\xB9 oui \xE2\x80\xBA et part.", "txt",
+         "Il dit \x8Boui\x9B et part."},
         {"a tag name that begins a word", "a <Paris> b <Hello there> c <Albert>", "txt",
          "a \x8BParis\x9B b \x8BHello there\x9B c \x8B"
          "Albert\x9B"},

@@ -39,8 +39,10 @@
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "mainwin/SaveBook.h"
 #include "palmlit/PalmMake.h"
 #include "palmlit/PalmOptions.h"
+#include "platform/html/Dom.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/tools/palmdb/BookUnpack.h"
 #include "platform/tools/palmdb/EReaderBook.h"
@@ -833,6 +835,42 @@ TEST_F(ExportedLetters, LettersOutsideTheCodePageReachTheWordProcessorsDocuments
 }
 
 // A small novel with a cover, an illustration, a long title and notes.
+// A book whose text holds the word processor's content marker, which the
+// program's conversions put where a book's contents go: no made book shows
+// it, while the book's own bracketed words reach every one of them (a
+// bracket as itself or as the reader's single guillemet).
+TEST_F(ExportRoundTrip, NoMadeBookShowsTheWordProcessorsContentMarker) {
+    const std::string path =
+        Write("marked.txt",
+              "Ann Lee\r\nMarked\r\n\r\n   The first words of the book, which go on a while.\r\n"
+              "   <InsertBookContentHere_From_Word>\r\n   A comparison a<b kept.\r\n"
+              "   The last words of the book.\r\n");
+    SourceBook source = Open(path);
+    ASSERT_FALSE(source.Html.empty()) << (messages.empty() ? "" : messages[0]);
+    // Saved as the editor saves it, the book holds its brackets as the
+    // characters 139 and 155.
+    html::Document document;
+    document.Load(source.Html, 1251);
+    source.Html = MakeSavedHtml0(document.DocumentElement()->OuterHtmlBlankBreaks(), {}, false);
+    core::WriteWholeFile(core::CurrentBookFile(), source.Html);
+    ASSERT_NE(source.Html.find("\x8BInsertBookContentHere_From_Word\x9B"), std::string::npos);
+    const auto comparisonKept = [](const std::string& text) {
+        return text.find("a<b kept") != std::string::npos ||
+               text.find("a\u2039b kept") != std::string::npos;
+    };
+    for (const char* style : {"very simple", "simple", "advanced"}) {
+        SCOPED_TRACE(style);
+        const LrfBook book = MakeLrf(source, style);
+        ASSERT_TRUE(book.Ok) << book.Error;
+        EXPECT_EQ(book.Text.find("InsertBookContentHere"), std::string::npos) << book.Text;
+        EXPECT_TRUE(comparisonKept(book.Text)) << book.Text;
+    }
+    const LrfBook reader = MakeKavoReader(source);
+    ASSERT_TRUE(reader.Ok) << reader.Error;
+    EXPECT_EQ(reader.Text.find("InsertBookContentHere"), std::string::npos) << reader.Text;
+    EXPECT_TRUE(comparisonKept(reader.Text)) << reader.Text;
+}
+
 TEST_F(ExportRoundTrip, RiverRoad) {
     const std::string path = folder / "RoundTripNovel.fb2";
     fs::copy_file(std::string(FC_TEST_DATA) + "/RoundTripNovel.fb2", core::ToFsPath(path));

@@ -20,6 +20,7 @@
 #include "iliad/IliadRoads.h"
 #include "iliad/IliadState.h"
 #include "iliad/IliadWord.h"
+#include "mainwin/tests/PdfBookmarks.h"
 #include "mainwin/tests/WordsKept.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/office/PdfPrinter.h"
@@ -178,7 +179,8 @@ TEST_F(IliadCorpus, TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage) {
 // A real English novel with letters that its code page lacks, opened as a
 // person opens it and made into the iLiad PDF through the PDF printer road:
 // pdftotext reads back its words, those written with the ligatures fi, fl
-// and ff among them, and every such letter as itself.
+// and ff among them, and every such letter as itself; its bookmarks lead to
+// its chapters, not to a page that only names them (a play's programme).
 TEST_F(IliadCorpus, ThePdfOfANovelReadsBackWithItsLigaturesAndLetters) {
     const fs::path corpus = fs::path(FC_CORPUS_DIR) / "colonel.txt";
     if (!fs::exists(corpus) || !fs::exists("/usr/bin/pdftotext"))
@@ -223,6 +225,12 @@ TEST_F(IliadCorpus, ThePdfOfANovelReadsBackWithItsLigaturesAndLetters) {
     }
     for (const ForeignWord& word : ForeignWordForms)
         EXPECT_EQ(TimesIn(read, word.Utf8), ForeignPlaces) << word.Utf8;
+
+    // Each chapter's bookmark leads to the page where it begins.
+    EXPECT_EQ(ChaptersMissingTheirPages(core::ReadWholeFile(core::CurrentBookFile()),
+                                        core::ToFsPath(core::JoinPath(
+                                            core::Settings().ILiadOutputFolder, "Colonel.pdf"))),
+              std::vector<std::string>{});
 }
 
 TEST_F(IliadCorpus, Colonel) {

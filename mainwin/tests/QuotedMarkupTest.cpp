@@ -19,9 +19,9 @@ namespace mainwin::testing {
 namespace {
 
 const char* const QuotedTag = "A quoted tag: <img src=a onerror=x> stays as words.";
-// (The book's punctuation rules close up the blanks inside single angle
-// quotes, which a book's literal brackets are held as.)
-const char* const Comparison = "Compare a<b and c>d.";
+// The literal brackets keep their blanks, though the book holds them as
+// the single angle quotes whose inner blanks its punctuation rules close up.
+const char* const Comparison = "Compare a<b and c>d, and if a < b and c > d then e <= f.";
 const char* const FirstWords = "First words of the book, which go on for a while here.";
 
 // A paragraph of each kind, as the format writes it (`escaped`: with the

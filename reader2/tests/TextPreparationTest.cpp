@@ -72,6 +72,9 @@ TEST_F(TextPreparationTest, EdgeCasesOfTheArrangement) {
         {"word placeholder in its escaped form",
          "<DIV>x</DIV>&lt;InsertBookContentHere_From_Word&gt;<InsertFb2ContentHere>", false,
          "<DIV>x</DIV>"},
+        {"word placeholder as a saved book holds it",
+         "<DIV>x \x8By\x9B</DIV>\x8BInsertBookContentHere_From_Word\x9B", false,
+         "<DIV>x \x8By\x9B</DIV>"},
     };
     for (const Case& c : cases) EXPECT_EQ(Arranged(c.in, c.dropPageBreaks), c.out) << c.name;
 }

@@ -101,6 +101,37 @@ TEST(Typography, CorrectPunctuation) {
     RestoreDefaultSettings();
 }
 
+// The single angle marks 139 and 155 are the book's literal brackets where
+// its import held most of them so: they keep their blanks and their runs.
+// Where most are the book's own single guillemets, the marks are corrected.
+TEST(Typography, HeldBracketsKeepTheirBlanksGuillemetsAreCorrected) {
+    ResetTextLib();
+    RestoreDefaultSettings();
+    struct Case {
+        const char* name;
+        std::string text;
+        int32_t held;
+        std::string out;
+    } cases[] = {
+        {"comparisons", "if a \x8B b and c \x9B d then e \x8B= f", 3,
+         "if a \x8B b and c \x9B d then e \x8B= f"},
+        {"a shift", "x \x8B\x8B y", 2, "x \x8B\x8B y"},
+        {"guillemets", "Il dit \x8B oui \x9B et \xAB non \xBB", 0,
+         "Il dit \x8Boui\x9B et \xABnon\xBB"},
+        {"more guillemets than brackets", "a \x8B b, \x8B oui \x9B", 1,
+         "a \x8B"
+         "b, \x8Boui\x9B"},
+        {"more brackets than guillemets", "a \x8B b, \x8B oui \x9B", 2, "a \x8B b, \x8B oui \x9B"},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        CorrectPunctuation(text, true, false, false, AngleMarksAreBrackets(text, c.held));
+        EXPECT_EQ(text, c.out) << c.name;
+    }
+    ResetTextLib();
+    RestoreDefaultSettings();
+}
+
 // The guillemets keep the blanks the book writes outside its quotations,
 // whichever way its marks point, in any book language: German quotes
 // "\xBB...\xAB", Russian "\xAB...\xBB", French "\xAB ... \xBB" with blanks inside.

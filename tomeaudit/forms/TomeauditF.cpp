@@ -408,8 +408,15 @@ void TomeauditF::ShowCellBox(const FindInFoundResult& found) {
     const std::string prefix = found.Column != 0 ? "  " : "";
     EdCellT->SetSize(origin.x + cell.x, origin.y + cell.y + 2, width, cell.height);
     EdCellT->ChangeValue(core::Utf8ToWx(ShownCellText(prefix + found.CellText)));
-    const long start = FindState.FoundPos - 1 + static_cast<long>(prefix.size());
-    EdCellT->SetSelection(start, start + static_cast<long>(FindNameT->GetValue().length()));
+    // The box shows letters: the match's bytes in the cell (a letter kept as
+    // its reference is several) counted as the letters they show.
+    const auto shownLength = [](const std::string& cellBytes) {
+        return static_cast<long>(core::Utf8ToWx(ShownCellText(cellBytes)).length());
+    };
+    const size_t at = static_cast<size_t>(std::max(FindState.FoundPos - 1, 0));
+    const long start = shownLength(prefix + found.CellText.substr(0, at));
+    EdCellT->SetSelection(start, start + shownLength(found.CellText.substr(
+                                             at, static_cast<size_t>(found.MatchLength))));
     EdCellT->Show();
     EdCellT->Raise();
     FileListL->SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tomeaudit/FileNameHelpers.h"
 #include "tomeaudit/FindInFound.h"
 #include "tomeaudit/TomeauditState.h"
 
@@ -44,6 +45,45 @@ TEST(TomeauditFindInFound, WalksEveryMatchThenStartsAgainOneRowAbove) {
     const FindInFoundResult r = FindNextInFound(rows, clicked, 3, "author", "ann", false, false);
     EXPECT_EQ(clicked.FoundRow, 2);
     EXPECT_EQ(r.CellText, "Joanna Ann");
+}
+
+// A letter the system's page lacks stands in the cells as its reference
+// ("&#261;"), and so does a typed one: either case of the word finds it, and
+// the match is placed and measured in the cell's own bytes.
+TEST(TomeauditFindInFound, LettersKeptAsReferencesAreFoundInEitherCase) {
+    const struct {
+        const char *cell, *typed;
+        bool matchCase, wholeWord;
+        const char* matched;  // "" when nothing is found
+    } cases[] = {
+        {"Ksi\u0119ga \u0105\u0119", "KSI\u0118GA", false, false, "Ksi\u0119ga"},
+        {"KSI\u0118GA", "ksi\u0119ga", false, false, "KSI\u0118GA"},
+        {"\u0141\u00F3d\u017A", "\u0142\u00D3D\u0179", false, false, "\u0141\u00F3d\u017A"},
+        {"\u0401\u0436 \u0141ukasz", "\u0142UKASZ", false, true, "\u0141ukasz"},
+        {"Stary Kr\u0105g", "kr\u0104g", false, true, "Kr\u0105g"},
+        {"Ksi\u0119ga", "KSI\u0118GA", true, false, ""},
+        {"Ksi\u0119ga", "Ksi\u0119ga", true, false, "Ksi\u0119ga"},
+        {"Kr\u0105gi", "kr\u0104g", false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + " / " + c.typed);
+        ResultRows rows;
+        rows.AppendRow("Smith");
+        rows.AppendRow(CellTextOf(c.cell));
+        FindInFoundState state;
+        const FindInFoundResult r = FindNextInFound(rows, state, 0, "author", CellTextOf(c.typed),
+                                                    c.matchCase, c.wholeWord);
+        if (*c.matched == '\0') {
+            EXPECT_EQ(r.Outcome, FindOutcome::NotFound);
+            continue;
+        }
+        ASSERT_EQ(r.Outcome, FindOutcome::Found);
+        EXPECT_EQ(state.FoundRow, 2);
+        const std::string cell = CellTextOf(c.cell);
+        const std::string matched = CellTextOf(c.matched);
+        EXPECT_EQ(cell.substr(static_cast<size_t>(state.FoundPos - 1), matched.size()), matched);
+        EXPECT_EQ(r.MatchLength, static_cast<int32_t>(matched.size()));
+    }
 }
 
 TEST(TomeauditFindInFound, MessagesAndAnUnknownColumn) {

@@ -13,6 +13,7 @@
 #include "iliad/forms/iLiadF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "mainwin/tests/ForeignLetters.h"
+#include "mainwin/tests/PdfBookmarks.h"
 #include "platform/office/OfficeSuite.h"
 #include "platform/office/PdfPrinter.h"
 
@@ -113,8 +114,10 @@ TEST_F(ILiadWindow, ThePdfPrinterMakesTheBooksPdf) {
 // An English book of about a megabyte with French sentences (three novels of
 // the corpus one after the other), opened as a person opens it and made into
 // the iLiad PDF through the window and the PDF printer: the PDF is there, on
-// the iLiad page, with a bookmark for every chapter and the French words in
-// it. (Some twenty seconds: the office suite lays out some 600 pages.)
+// the iLiad page, with a bookmark for every chapter, leading to the page
+// where the chapter begins, not to the printed contents list that names it
+// first, and the French words in it. (Some twenty seconds: the office suite
+// lays out some 600 pages.)
 TEST_F(ILiadWindow, TheIliadPdfOfABookOfAMegabyteIsMade) {
     namespace fs = std::filesystem;
     const fs::path corpus(FC_CORPUS_DIR);
@@ -156,6 +159,8 @@ TEST_F(ILiadWindow, TheIliadPdfOfABookOfAMegabyteIsMade) {
     std::unique_ptr<poppler::toc> toc(pdf->create_toc());
     ASSERT_TRUE(toc);
     EXPECT_GE(toc->root()->children().size(), chapters - 2);
+    EXPECT_EQ(mainwin::testing::ChaptersMissingTheirPages(book, core::ToFsPath(made)),
+              std::vector<std::string>{});
     std::string words;
     for (int p = 0; p < pdf->pages(); ++p) {
         std::unique_ptr<poppler::page> page(pdf->create_page(p));

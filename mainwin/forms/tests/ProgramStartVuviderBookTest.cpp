@@ -326,6 +326,45 @@ TEST_F(VuviderBookWindow, VuviderBookMakeBookWritesTheFile) {
     EXPECT_TRUE(CloseAndWait(window));
 }
 
+// What a person types into the page is text: a "<" in a field or in the
+// annotation box reaches the made file escaped, and the book is made.
+TEST_F(VuviderBookWindow, VuviderBookFieldsTypedWithMarkupCharactersAreText) {
+    Start({Book("road.html0", RoadBook)});
+    ASSERT_TRUE(Ready() && Settle());
+    fb2::MakeFb2F* window = OpenFb2Window(form);
+    ASSERT_NE(window, nullptr);
+    html::Document& page = window->Page();
+    const auto type = [&](const char* id, const char* typed) {
+        ASSERT_TRUE(window->FB2Header->Script(
+            std::string("var t=document.getElementById('") + id + "'); t.focus(); t.value='" +
+            typed + "'; t.dispatchEvent(new Event('input', {bubbles:true})); 'ok'"));
+        ASSERT_TRUE(Pump(
+            [&] {
+                window->FB2Header->ProcessMessages();
+                html::Element* e = page.GetElementById(id);
+                return e &&
+                       (e->Is("TEXTAREA") ? e->InnerText() : e->GetAttribute("value")) == typed;
+            },
+            3000));
+    };
+    type("b_title", "Cats <3 dogs");
+    type("b_keywords", "a<b, c>d & e");
+    type("b_annot", "Cats <3 dogs, and <b>bold</b> words.");
+    window->Fb2FileNameB->ChangeValue("cats");
+    wxCommandEvent make(wxEVT_BUTTON, window->MakeBookB->GetId());
+    window->MakeBookB->GetEventHandler()->ProcessEvent(make);
+    const std::string made = core::JoinPath(core::Settings().Fb2OutputFolder, "cats.fb2");
+    ASSERT_TRUE(core::FileExists(made));
+    const std::string text = core::ReadWholeFile(made);
+    EXPECT_TRUE(xml::ParseXmlDocument(text).Ok) << text;
+    for (const char* written :
+         {"<book-title>Cats &lt;3 dogs</book-title>", "<keywords>a&lt;b, c&gt;d &amp; e</keywords>",
+          "<p>Cats &lt;3 dogs, and"})
+        EXPECT_NE(text.find(written), std::string::npos) << written << "\n" << text;
+    EXPECT_EQ(std::string(window->Label3->GetLabel().utf8_str()), "the book was saved as");
+    EXPECT_TRUE(CloseAndWait(window));
+}
+
 // A click on a check box of the VuviderBook window, as the user gives it.
 void Tick(wxCheckBox* box, bool state) {
     box->SetValue(state);

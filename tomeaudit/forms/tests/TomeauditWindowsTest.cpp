@@ -305,8 +305,12 @@ TEST_F(TomeauditWindows, AWordOnTheCommandLineFindsItsBooksWhateverItsLetters) {
     WriteSettings({{lib, true}}, 1);
     const struct {
         const char *word, *author, *title;
-    } cases[] = {{"Пушкин", "Пушкин", "Стихи"},
-                 {"\u0105\u0119", "Mickiewicz", "Ksi\u0119ga \u0105\u0119"}};
+        std::pair<const char*, const char*> found;  // typed, selected
+    } cases[] = {{"Пушкин", "Пушкин", "Стихи", {"СТИХИ", "Стихи"}},
+                 {"\u0105\u0119",
+                  "Mickiewicz",
+                  "Ksi\u0119ga \u0105\u0119",
+                  {"\u0104\u0118", "\u0105\u0119"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.word);
         StartTomeaudit({c.word});
@@ -316,6 +320,14 @@ TEST_F(TomeauditWindows, AWordOnTheCommandLineFindsItsBooksWhateverItsLetters) {
         ASSERT_TRUE(Pump([&] { return w->Rows().RowCount() == 1; }));
         EXPECT_EQ(w->FileListL->GetItemText(0, 0).utf8_string(), c.author);
         EXPECT_EQ(w->FileListL->GetItemText(0, 1).utf8_string(), c.title);
+        // Find in found, the word typed in capitals: the box selects the
+        // letters of the name.
+        w->FindNameT->ChangeValue(wxString::FromUTF8(c.found.first));
+        w->FindWhereL->SetValue("title");
+        w->IniFindLM(false);
+        w->FindText();
+        EXPECT_EQ(Text(w->FindNameB), "next");
+        EXPECT_EQ(w->EdCellT->GetStringSelection().utf8_string(), c.found.second);
         w->Close(true);
         ASSERT_TRUE(Pump([] { return !TomeauditF::Current(); }));
         StopListening();
