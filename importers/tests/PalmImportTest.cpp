@@ -11,6 +11,7 @@
 #include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/tools/palmdb/MobiBook.h"
 #include "platform/tools/palmdb/PalmDocBook.h"
+#include "textlib/MarkupTokens.h"
 
 namespace importers {
 namespace {
@@ -475,6 +476,34 @@ TEST_F(PalmImportTest, AMobiPocketBookMadeElsewhereKeepsItsChaptersAuthorAndTitl
         std::filesystem::remove_all(core::ToFsPath(bookFolder));
         core::MakeDir(bookFolder);
     }
+}
+
+// The suite's own MobiPocket book: a part's heading one level below its
+// chapters' comes back a subtitle, a centred line of separators a subtitle
+// too, and the credit lines that end the book no heading at all.
+TEST_F(PalmImportTest, TheSuitesMobiPocketBookKeepsItsSubtitlesAndNoCreditHeading) {
+    InstallTool(
+        "<HTML><BODY><H2 align=center>Ann Lee</H2><BR><H2 align=center>The Road</H2><BR>"
+        "<H3 align=center><B>Part One</B></H3><BR><H2 align=center><B>I</B></H2><BR>"
+        "<DIV align=justify>Text of the first chapter.</DIV>"
+        "<DIV align=center><B>* * *</B></DIV><DIV align=justify>More text.</DIV>\r\n<BR>\r\n"
+        "<DIV align=center>This file was created with<BR>\r\nFoliocrafter program<BR>\r\n"
+        "mail@example.org<BR>\r\n04.05.2001</DIV></BODY></HTML>");
+    bool failed = true;
+    const std::string html = core::ReadWholeFile(Import("prc", failed));
+    ASSERT_FALSE(failed);
+    std::vector<std::string> headings;
+    for (size_t at = html.find("<SPAN id="); at != std::string::npos;
+         at = html.find("<SPAN id=", at + 1)) {
+        const std::string kind = html.substr(at + 9, html.find('>', at) - at - 9);
+        if (kind == "title" || kind == "subtitle")
+            headings.push_back(
+                kind + " " +
+                textlib::StripMarkup(html.substr(at, html.find("</SPAN>", at) - at - 2), ""));
+    }
+    EXPECT_EQ(headings,
+              (std::vector<std::string>{"subtitle Part One", "title I", "subtitle * * *"}));
+    EXPECT_EQ(html.find("04.05.2001"), std::string::npos);
 }
 }  // namespace
 }  // namespace importers
