@@ -218,6 +218,10 @@ TEST_F(PalmImportTest, TheChaptersAnEReaderBookMarksAreItsTitles) {
             reader.Text +=
                 "  The river ran on past the mill, as it had run for a hundred "
                 "years before the village stood there.\r\n";
+        // The words of a later chapter on a line among the paragraphs (a
+        // saying the book quotes before that chapter takes it for its name)
+        // head nothing.
+        if (chapter == chapters[0]) reader.Text += "  What the ferryman said.\r\n";
     }
     std::string error;
     bool failed = true;
@@ -225,6 +229,9 @@ TEST_F(PalmImportTest, TheChaptersAnEReaderBookMarksAreItsTitles) {
         session, Source("road.pdb", palmdb::WriteEReaderBook(reader, {}, error)), failed);
     ASSERT_FALSE(failed);
     const std::string html = core::ReadWholeFile(book);
+    EXPECT_EQ(core::CountSubstring(html, "<SPAN id=title>", true) +
+                  core::CountSubstring(html, "<SPAN id=subtitle>", true),
+              3);
     size_t from = 0;
     for (const char* chapter : chapters) {
         const size_t title = html.find("<SPAN id=title>", from);
