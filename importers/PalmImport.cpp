@@ -62,8 +62,9 @@ void ArrangeSpacesAndHeaders(std::string& t) {
     t = core::RegExpReplace(t, " <!fcfile[^>]*>", "", true);
 }
 
-// The suite's own publisher writes every heading as this; another's
-// headings are the book's chapter titles.
+// The suite's own publisher writes the book's author and title as this (and
+// in its older books every heading); another's headings are the book's
+// chapter titles.
 constexpr std::string_view SuiteHeading = "<H2 align=center>";
 
 bool IsHeadingTag(const std::string& t, size_t at) {

@@ -33,8 +33,11 @@ const std::string MobiCrLf = "\r\n";
 const std::string MobiJustified = "<DIV align=justify>";
 const std::string MobiCentred = "<DIV align=center>";
 const std::string MobiHeading = "<H2 align=center>";
-// A subtitle that heads a part of the book: a heading of the level below,
-// so that the suite opening the book again takes it back as a subtitle.
+// A chapter's title, and a subtitle that heads a part of the book (a
+// heading of the level below): forms of their own, so that the suite
+// opening the book again tells them from the book's author and title and
+// from each other.
+const std::string MobiChapterHeading = "<H2 align=center class=chapter>";
 const std::string MobiSubheading = "<H3 align=center>";
 
 void MobiCollapse(std::string& html, const std::string& symbol) {
@@ -137,12 +140,15 @@ void MobiBlocks(std::string& html) {
     PalmReplaceAnyCase(html, "<P align=center>", MobiCentred);
     PalmReplaceAnyCase(html, "</P>", "</DIV>");
     PalmRegReplace(html, "<P(\\s[^>]*)?>", MobiJustified);
-    // The book's own subtitles keep their level; every other heading
-    // becomes a centred one of the second level, closed as it opens.
-    constexpr char SubheadingMark = '\x05';
+    // The book's chapters and subtitles keep their forms; every other
+    // heading becomes a centred one of the second level, closed as it opens.
+    constexpr char ChapterMark = '\x05', SubheadingMark = '\x06';
+    std::erase(html, ChapterMark);
     std::erase(html, SubheadingMark);
+    PalmReplace(html, MobiChapterHeading, std::string(1, ChapterMark));
     PalmReplace(html, MobiSubheading, std::string(1, SubheadingMark));
     PalmRegReplace(html, "<H[1-6](\\s[^>]*)?>", MobiHeading);
+    PalmReplace(html, std::string(1, ChapterMark), MobiChapterHeading);
     PalmReplace(html, std::string(1, SubheadingMark), MobiSubheading);
     MobiHeadingEnds(html);
 }
@@ -242,7 +248,7 @@ void MobiChapterHeadings(std::string& html, bool pageBreaks) {
         const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
         out.append(html, copied, at - copied);
         if (afterText && pageBreaks) out += "<HR>";
-        out += at == title ? MobiHeading + MobiHeadingLines(inner) + "</H2>"
+        out += at == title ? MobiChapterHeading + MobiHeadingLines(inner) + "</H2>"
                            : MobiSubheading + MobiHeadingLines(inner) + "</H3>";
         out += MobiCrLf;
         copied = end + 7;

@@ -244,8 +244,9 @@ TEST_F(Mobi, ChaptersBecomeHeadingsOpenedByPageBreaks) {
                              text + title("subtitle", centred("Part Two")) +
                              title("title", centred("I")) + text + "</BODY></HTML>";
     const std::string out = palmlit::MobiBookDocument(book, options, "", dir / "work");
-    // A part's heading is one level below its chapters'.
-    const std::string heading = "<H2 align=center>", part = "<H3 align=center>";
+    // A chapter's heading has a form of its own, not the book's title's; a
+    // part's heading is one level below it.
+    const std::string heading = "<H2 align=center class=chapter>", part = "<H3 align=center>";
     for (const std::string& sought :
          {part + "<B>Part One</B></H3><BR>\r\n" + heading + "<B>I</B></H2>",
           "<mbp:pagebreak/>" + heading + "<B>II</B><BR><B>The Mill</B></H2>",
