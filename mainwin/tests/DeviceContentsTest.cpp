@@ -428,10 +428,11 @@ size_t CountOf(const Entries& headings, char kind) {
 
 // The roads of the device books the suite opens again; `marked` for those
 // whose writer marks each heading's kind for its reader, the others being
-// plain text whose layout the text engine reads anew.
+// plain text whose layout the text engine reads anew; `credit` for those
+// whose reader takes the writer's credit lines for no text of the book.
 struct DeviceRoad {
     const char* Name;
-    bool Marked;
+    bool Marked, Credit;
     std::function<std::string(DeviceContents&)> Make;  // the made book's path
 };
 
@@ -453,28 +454,28 @@ std::string MakeIliad(DeviceContents& t, bool html) {
 }
 
 const DeviceRoad DeviceRoads[] = {
-    {"Rocket", true,
+    {"Rocket", true, true,
      [](DeviceContents& t) {
          t.RocketMenu();
          return t.Made(t.name + ".rb");
      }},
-    {"iLiad html", true, [](DeviceContents& t) { return MakeIliad(t, true); }},
-    {"MobiPocket", true,
+    {"iLiad html", true, false, [](DeviceContents& t) { return MakeIliad(t, true); }},
+    {"MobiPocket", true, true,
      [](DeviceContents& t) {
          t.Palm(palmlit::FileTypeMobiPocket, ".prc");
          return t.Made(t.name + " " + palmlit::FileTypeMobiPocket + ".prc");
      }},
-    {"eReader", false,
+    {"eReader", false, true,
      [](DeviceContents& t) {
          t.Palm(palmlit::FileTypePalmReader, ".pdb");
          return t.Made(t.name + " " + palmlit::FileTypePalmReader + ".pdb");
      }},
-    {"PalmDOC", false,
+    {"PalmDOC", false, true,
      [](DeviceContents& t) {
          t.Palm(palmlit::FileTypeSimplePrc, ".prc");
          return t.Made(t.name + " " + palmlit::FileTypeSimplePrc + ".prc");
      }},
-    {"TCR", false,
+    {"TCR", false, true,
      [](DeviceContents& t) {
          devwriters::PsionRequest psion;
          psion.ParIndBox = "2";
@@ -482,7 +483,7 @@ const DeviceRoad DeviceRoads[] = {
          EXPECT_EQ(devwriters::MakePsionTcrFile(psion), devwriters::PsionOutcome::Made);
          return psion.OutputPath;
      }},
-    {"iLiad text", false, [](DeviceContents& t) { return MakeIliad(t, false); }},
+    {"iLiad text", false, false, [](DeviceContents& t) { return MakeIliad(t, false); }},
 };
 
 // Real books of the corpus made into every device book the suite opens
@@ -517,16 +518,21 @@ TEST_F(DeviceContents, EveryDeviceBookOpensAgainWithItsHeadingsAsTheyWentOut) {
         dbName = titleBox.empty() ? name : titleBox;
         // Every book is made from the book as it was opened, then each is
         // opened again.
-        std::vector<std::pair<const char*, std::string>> made;
+        std::vector<std::pair<const DeviceRoad*, std::string>> made;
         for (const DeviceRoad& road : DeviceRoads)
-            if (road.Marked || plainRoads) made.emplace_back(road.Name, road.Make(*this));
+            if (road.Marked || plainRoads) made.emplace_back(&road, road.Make(*this));
         for (const auto& [road, path] : made) {
-            SCOPED_TRACE(road);
+            SCOPED_TRACE(road->Name);
             OpenFile(path);
-            const Entries back = KindsAndWords(core::ReadWholeFile(core::CurrentBookFile()));
+            const std::string again = core::ReadWholeFile(core::CurrentBookFile());
+            const Entries back = KindsAndWords(again);
             EXPECT_EQ(CountOf(back, 'T'), CountOf(out, 'T'));
             EXPECT_EQ(CountOf(back, 'S'), CountOf(out, 'S'));
             EXPECT_EQ(back, out);
+            // The made book's credit lines are none of the book's: it is
+            // signed once, as every book the suite opens.
+            if (road->Credit)
+                EXPECT_EQ(core::CountSubstring(again, "Foliocrafter program", true), 1);
         }
     }
 }
