@@ -639,8 +639,9 @@ TEST_F(DeviceContents, EveryDeviceBookOpensAgainWithItsHeadingsAsTheyWentOut) {
             EXPECT_EQ(back, out);
             // The made book's credit lines are none of the book's: it is
             // signed once, as every book the suite opens.
-            if (road->Credit)
+            if (road->Credit) {
                 EXPECT_EQ(core::CountSubstring(again, "Foliocrafter program", true), 1);
+            }
         }
     }
 }
