@@ -16,6 +16,7 @@
 #include "textlib/HtmlHead.h"
 #include "textlib/HtmlLinks.h"
 #include "textlib/HtmlTags.h"
+#include "textlib/TextPrimitives.h"
 
 namespace bookdoc {
 
@@ -193,6 +194,22 @@ void RemoveSignatureBlock(std::string& text) {
     if (lineEnd == 0 || !OnlySignatureLinesFollow(tail.substr(lineEnd - 1)))
         return;  // book text follows: the sentence is quoted, not a signature
     text.erase(cut);
+}
+
+void RemoveDeviceCreditBlock(std::string& text) {
+    const std::string lower = core::LowerAnsi(text);
+    const size_t sentence = lower.rfind("this file was created with<br>");
+    if (sentence == std::string::npos || sentence == 0 || text[sentence - 1] != '>') return;
+    const size_t open = lower.rfind("<div", sentence);
+    if (open == std::string::npos || lower.find('>', open) + 1 != sentence) return;
+    const size_t close = lower.find("</div>", sentence);
+    if (close == std::string::npos ||
+        lower.substr(sentence, close - sentence).find("foliocrafter program") == std::string::npos)
+        return;
+    const size_t end = close + 6;
+    const std::string rest = textlib::ReplaceTags(lower.substr(end), "");
+    if (rest.find_first_not_of(" \r\n\t") != std::string::npos) return;
+    text.erase(open, end - open);
 }
 
 void FormatSavedHtmlLines(std::string& text) {

@@ -27,6 +27,10 @@ void AppendSignatureBlock(std::string& text, bool lineEnds);
 // before the span existed, the signature lines at the end of the book. A
 // signature sentence with book text after it is a quotation and stays.
 void RemoveSignatureBlock(std::string& text);
+// Removes the credit block a device book of the suite ends with (its
+// sentence broken after "with", the address and the date on lines of their
+// own), when nothing but closing tags follows it.
+void RemoveDeviceCreditBlock(std::string& text);
 
 // Tidies the text the HTML engine serialised before it is saved.
 void FormatSavedHtmlLines(std::string& text);

@@ -47,22 +47,35 @@ bool ReadContainer(const std::string& path, std::string& container, std::vector<
     return true;
 }
 
-// The first entry whose extension is info, read as text.
-std::string BodyNameFromInfo(std::string_view container, const std::vector<RbEntry>& entries) {
+// The value of a line of the first entry whose extension is info (`key`
+// in lower case, with its "="), "" when there is none.
+std::string InfoValue(std::string_view container, const std::vector<RbEntry>& entries,
+                      const std::string& key) {
     for (const RbEntry& e : entries) {
         if (core::LowerExtension(e.Name) != "info") continue;
         std::string_view bytes;
         if (!RbEntryBytes(container, e, bytes)) return "";
         std::string lower = core::LowerAnsi(bytes);
-        size_t at = lower.find("body=");
+        size_t at = lower.find(key);
         if (at == std::string::npos) return "";
-        size_t start = at + 5;
+        size_t start = at + key.size();
         size_t end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.find('\r', start);
         if (end == std::string::npos) return "";
         return std::string(bytes.substr(start, end - start));
     }
     return "";
+}
+
+std::string BodyNameFromInfo(std::string_view container, const std::vector<RbEntry>& entries) {
+    return InfoValue(container, entries, "body=");
+}
+
+// The book's go-to menu, a page of links to its chapters, is no page of
+// its text: the one the info entry names, or one named as the menu mark.
+bool IsMenuPage(const RbEntry& e, const std::string& menuName) {
+    return (!menuName.empty() && e.Name == menuName) ||
+           core::LowerAnsi(e.Name).find("menumark.html") != std::string::npos;
 }
 
 }  // namespace
@@ -200,6 +213,7 @@ std::string UnpackContainer(const std::string& containerPath, const std::string&
     std::vector<RbEntry> entries;
     bool tableOk = ReadContainer(containerPath, container, entries);
     const std::string bodyName = tableOk ? BodyNameFromInfo(container, entries) : "";
+    const std::string menuName = tableOk ? InfoValue(container, entries, "menumark=") : "";
     if (!core::FolderExists(outputFolder)) core::MakeDir(outputFolder);
     book.UnpackedRbPages.assign(1, "");
     if (!tableOk) return "";
@@ -207,7 +221,7 @@ std::string UnpackContainer(const std::string& containerPath, const std::string&
     std::string mainPage, firstPage;
     bool listStarted = false;
     for (const RbEntry& e : entries) {
-        if (core::LowerAnsi(e.Name).find("menumark.html") != std::string::npos) continue;
+        if (IsMenuPage(e, menuName)) continue;
         const std::string ext = core::LowerExtension(e.Name);
         const bool page = withPages && (ext.find("htm") != std::string::npos || ext == "txt");
         if (!page && ext != "png") continue;

@@ -31,6 +31,7 @@ fc_test_costs(platform/html 10 Edit.ReplacingElementsKeepsTheIndexInPlaceAndItsL
 fc_test_costs(navhelp/forms 9 ElementBrowserWindow.ARealBooksMissingPicturesAreListed)
 fc_test_costs(readview/forms 9
   LongBookOpening.ItsFirstPageComesBeforeTheRestAndTheWholeBookIsMeasuredAfter)
+fc_test_costs(mainwin 12 DeviceContents.EveryDeviceBookOpensAgainWithItsHeadingsAsTheyWentOut)
 fc_test_costs(mainwin 8 HyphenatedBook.EveryStyleAndWriterBreaksWordsOnlyBetweenSyllables)
 fc_test_costs(mainwin 6
   IliadCorpus.TheWebPageOfANovelHoldsItsPicturesOnTheIliadPage

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bookdoc/HeadingMarks.h"
 #include "convert/WordLineBreaks.h"
 #include "convert/WordWorkText.h"
 #include "core/GlobalDefinitions.h"
@@ -236,6 +237,9 @@ bool InsideSentence(const std::string& text, size_t after, const std::string& pl
     if (textBefore && StartsInLowerCase(plain)) return true;
     ElementWalk next(text, after);
     if (!next.Next() || next.Element.find(LineBreakMark) != std::string::npos) return false;
+    // A heading the suite's page marks (a subtitle under the title) goes on
+    // with no sentence.
+    if (bookdoc::HoldsHeadingMarks(next.Element)) return false;
     const std::string nextPlain = WordElementPlainText(next.Element);
     return nextPlain.size() < MaxCandidateLength && StartsInLowerCase(nextPlain);
 }
@@ -354,7 +358,9 @@ bool WithLabelledLinesApart(const std::string& text, std::string& out) {
 }
 
 void Search(const std::string& text, AuthorTitleSearch& search) {
-    if (TakeLabelledHead(text, search)) return;
+    // A page the suite made heads its book with the author and title it
+    // had; labelled lines below them are the text's.
+    if (!WordPipeline().MarkedHeadings && TakeLabelledHead(text, search)) return;
     auto& state = WordPipeline();
     ElementWalk walk(text, 0);
     bool textBefore = false;
@@ -437,7 +443,8 @@ std::string WordElementPlainText(std::string text) {
 void DetectWordBookAuthorAndTitle(std::string& text) {
     AuthorTitleSearch search;
     std::string apart;
-    if (WithLabelledLinesApart(text, apart) && apart != text && TakeLabelledHead(apart, search))
+    if (!WordPipeline().MarkedHeadings && WithLabelledLinesApart(text, apart) && apart != text &&
+        TakeLabelledHead(apart, search))
         text = std::move(apart);
     else
         Search(text, search);

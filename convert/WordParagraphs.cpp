@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "bookdoc/HeadingMarks.h"
 #include "convert/WordWorkText.h"
 #include "core/GlobalDefinitions.h"
 #include "core/SettingsStore.h"
@@ -223,8 +224,19 @@ std::optional<Outcome> JudgeByPattern(const Formatting& f) {
     }
 }
 
+// A page the suite made keeps each heading's kind in its mark: a marked
+// element is the heading its mark names, and no other one is a heading
+// (a heading element aside, which is one in any document).
+std::optional<Outcome> JudgeByMark(Formatting& f) {
+    if (!WordPipeline().MarkedHeadings) return std::nullopt;
+    const auto kind = bookdoc::TakeHeadingMark(f.text);
+    if (!kind) return f.call.ForcedTitle ? std::nullopt : std::optional(Outcome::Paragraph);
+    return *kind == bookdoc::HeadingMarkKind::Title ? Outcome::Title : Outcome::Subtitle;
+}
+
 // Step 8: what the kind and the words make of the element.
 Outcome JudgeByKind(Formatting& f) {
+    if (const auto outcome = JudgeByMark(f)) return *outcome;
     if (const auto outcome = JudgeByPattern(f)) return *outcome;
     if (!f.call.ForcedTitle && IsNoteNumber(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Paragraph && SignsALetter(f)) return Outcome::Paragraph;

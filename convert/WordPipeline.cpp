@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bookdoc/HeadingMarks.h"
 #include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertMessages.h"
 #include "convert/ConvertServices.h"
@@ -410,6 +411,7 @@ void PrepareProcessorHtml(std::string& html, bool lit) {
     core::ReplaceAll(html, "<v:imagedata src", "<img src");
     textlib::JoinSpacedChapterWord(html);
     CleanWordHtmlMarkup(html);
+    WordPipeline().MarkedHeadings = bookdoc::HoldsHeadingMarks(html);
     // The document's own heading shapes, read before its head is.
     WordPipeline().Patterns = lit ? decltype(WordPipeline().Patterns){}
                                   : textlib::FindParagraphPatterns(DocumentParagraphs(html));

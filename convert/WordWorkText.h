@@ -67,6 +67,8 @@ struct WordPipelineState {
     // What the document's own patterns say of its paragraphs, by their
     // words (textlib::PatternKey).
     std::unordered_map<std::string, textlib::PatternLine> Patterns;
+    // The document is a page the suite made that marks its headings' kinds.
+    bool MarkedHeadings = false;
 };
 
 // The kind the document's patterns give a paragraph's plain words, if any.

@@ -4,6 +4,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/ExportArrangement.h"
+#include "bookdoc/HeadingMarks.h"
 #include "bookdoc/PageBreaks.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
@@ -266,6 +267,8 @@ void BuildIliadHtml(std::string& html, bool& footnotesFailed, const IliadHtmlReq
     const bool credit = !form.WordProcessor || !request.SkipCredit;
     html += notes + (credit ? IliadCreditBlock() : "") + "</BODY></HTML>";
     FinishBreaks(html);
+    // The web page, opened again, takes each heading back by its mark.
+    if (!form.WordProcessor) bookdoc::MarkHeadingKinds(html);
     core::WriteWholeFile(WorkHtmlPath(), html);
 }
 

@@ -62,8 +62,9 @@ void ArrangeSpacesAndHeaders(std::string& t) {
     t = core::RegExpReplace(t, " <!fcfile[^>]*>", "", true);
 }
 
-// The suite's own publisher writes every heading as this; another's
-// headings are the book's chapter titles.
+// The suite's own publisher writes the book's author and title as this (and
+// in its older books every heading); another's headings are the book's
+// chapter titles.
 constexpr std::string_view SuiteHeading = "<H2 align=center>";
 
 bool IsHeadingTag(const std::string& t, size_t at) {
@@ -71,11 +72,19 @@ bool IsHeadingTag(const std::string& t, size_t at) {
            t[at + 2] <= '6' && (t[at + 3] == '>' || t[at + 3] == ' ');
 }
 
+// The suite's own publisher writes a subtitle that heads a part of the book
+// as this, a heading of the level below its titles'.
+constexpr std::string_view SuiteSubheading = "<H3 align=center>";
+// Marks the centred block of such a subtitle until step 5 has made the
+// title spans.
+constexpr char SubtitleBlockMark = '\x06';
+
 // Another publisher's headings, and the suite's own after the first two
 // (the book's author and title, step 11), become centred blocks, which step
 // 5 makes title spans: the chapter headings of a MobiPocket book the suite
-// made are its chapters again.
+// made are its chapters again, and its subtitles its subtitles.
 void ArrangeForeignHeadings(std::string& t) {
+    std::erase(t, SubtitleBlockMark);
     std::string out;
     size_t done = 0, at = t.find('<');
     int bookHeadings = 0;
@@ -85,14 +94,19 @@ void ArrangeForeignHeadings(std::string& t) {
             at = t.find('<', at + 1);
             continue;
         }
+        const bool subtitle = t.compare(at, SuiteSubheading.size(), SuiteSubheading) == 0;
         const size_t open = t.find('>', at);
         const std::string close = "</" + t.substr(at + 1, 2) + ">";
         const size_t end = open == std::string::npos ? open : core::FindNoCaseAscii(t, close, open);
         if (end == std::string::npos) break;
         out.append(t, done, at - done);
-        out += "<DIV align=center><FONT color=" + core::Settings().TitleColor + "><B>";
+        // The subtitle's colour comes after its bold: step 12 gives the
+        // title's colour to the blocks that open with a colour.
+        out += subtitle ? "<DIV align=center>" + std::string(1, SubtitleBlockMark) +
+                              "<B><FONT color=" + core::Settings().SubtitleColor + ">"
+                        : "<DIV align=center><FONT color=" + core::Settings().TitleColor + "><B>";
         out.append(t, open + 1, end - open - 1);
-        out += "</B></FONT></DIV>";
+        out += subtitle ? "</FONT></B></DIV>" : "</B></FONT></DIV>";
         done = end + close.size();
         at = t.find('<', done);
     }
@@ -101,9 +115,37 @@ void ArrangeForeignHeadings(std::string& t) {
     t = std::move(out);
 }
 
-// Step 5: every centred block becomes a title span.
+// A title span of the suite's subtitle, or of a line of separators alone
+// (which heads nothing), is a subtitle span.
+void MakeSubtitleSpans(std::string& t) {
+    static constexpr std::string_view Title = "<SPAN id=title>";
+    std::string out;
+    out.reserve(t.size());
+    size_t copied = 0;
+    for (size_t at = t.find(Title); at != std::string::npos; at = t.find(Title, at + 1)) {
+        const size_t end = t.find("</SPAN>", at);
+        if (end == std::string::npos) break;
+        const std::string inner = t.substr(at + Title.size(), end - at - Title.size());
+        std::string words = textlib::StripMarkup(inner, "");
+        std::erase(words, SubtitleBlockMark);
+        words = core::TrimBlanks(core::ReplaceAllCopy(words, "&nbsp;", " "));
+        const bool separators = !words.empty() && !textlib::HasTextBesidesSeparators(words);
+        if (inner.find(SubtitleBlockMark) == std::string::npos && !separators) continue;
+        out.append(t, copied, at - copied);
+        out += "<SPAN id=subtitle>";
+        copied = at + Title.size();
+    }
+    if (copied == 0) return;
+    out.append(t, copied, std::string::npos);
+    t = std::move(out);
+    std::erase(t, SubtitleBlockMark);
+}
+
+// Step 5: every centred block becomes a title span, but for the subtitles.
 void ArrangeTitles(std::string& t) {
     Status(StatusText(ImportStatus::ArrangingTitles));
+    // The suite's own credit lines end its book: no heading of it.
+    bookdoc::RemoveDeviceCreditBlock(t);
     core::ReplaceAll(t, "<DIV>", "<DIV align=justify>");
     std::erase(t, '\x01');
     std::erase(t, '\x02');
@@ -112,6 +154,7 @@ void ArrangeTitles(std::string& t) {
     t = core::RegExpReplace(t, "(\\x01[^\\x02]*\\x02)", "<SPAN id=title>$1</SPAN>", true);
     core::ReplaceAll(t, "\x01", "<DIV align=center>");
     core::ReplaceAll(t, "\x02", "</DIV>");
+    MakeSubtitleSpans(t);
 }
 
 // Steps 6 to 10.

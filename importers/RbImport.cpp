@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "bookdoc/BookPages.h"
 #include "bookdoc/OwnBookHost.h"
 #include "bookdoc/RocketContainer.h"
 #include "convert/DocumentSniffing.h"
@@ -67,6 +68,15 @@ void TakePageIntoBooksPage(const std::string& path) {
     core::WriteWholeFile(path, text);
 }
 
+// The credit lines the suite's Rocket page ends with are no text of the
+// book (it gets its own signature).
+void DropCreditLines(const std::string& path) {
+    std::string page = core::ReadWholeFile(path);
+    const size_t size = page.size();
+    bookdoc::RemoveDeviceCreditBlock(page);
+    if (page.size() != size) core::WriteWholeFile(path, page);
+}
+
 // Both settings off: the main page itself (what it would run or load goes
 // where the opening takes every book).
 std::string LoadUnchanged(const std::string& mainPage, const std::string& target) {
@@ -125,7 +135,10 @@ std::string ChooseRoute(core::BookSession& book, const std::string& mainPage,
                         const std::string& bookName, bool& ok) {
     std::vector<std::string>& pages = bookdoc::OwnBook().UnpackedRbPages;
     if (pages.size() <= 1) pages.assign(1, mainPage);
-    for (const std::string& page : pages) TakePageIntoBooksPage(page);
+    for (const std::string& page : pages) {
+        TakePageIntoBooksPage(page);
+        DropCreditLines(page);
+    }
     const std::string target = BookFolderFile(book, bookName + ".html0");
     const core::SettingsState& s = core::Settings();
     std::string result;

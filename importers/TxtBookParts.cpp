@@ -190,6 +190,7 @@ void FindBookParts(const std::string& text) {
     g.ContentsListStart = list.start;
     g.ContentsListEnd = list.end;
     g.Patterns = textlib::FindBookPatterns(text);
+    textlib::PlaceFormatHeadings(text);
     // The first heading of the book's own shapes opens a part of it too.
     size_t first = FindFirstPartHeading(text, own, list);
     for (const auto& [start, kind] : g.Patterns)

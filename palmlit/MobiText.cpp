@@ -33,6 +33,12 @@ const std::string MobiCrLf = "\r\n";
 const std::string MobiJustified = "<DIV align=justify>";
 const std::string MobiCentred = "<DIV align=center>";
 const std::string MobiHeading = "<H2 align=center>";
+// A chapter's title, and a subtitle that heads a part of the book (a
+// heading of the level below): forms of their own, so that the suite
+// opening the book again tells them from the book's author and title and
+// from each other.
+const std::string MobiChapterHeading = "<H2 align=center class=chapter>";
+const std::string MobiSubheading = "<H3 align=center>";
 
 void MobiCollapse(std::string& html, const std::string& symbol) {
     textlib::CollapseRepeatedSymbol(html, symbol, "", true);
@@ -99,6 +105,31 @@ void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
     WithPalmLongDashes(options.UseLongDashes, core::PalmReplaceDashes, html);
 }
 
+// Each heading's end tag as its start tag's level: the third for a
+// subtitle, the second for every other heading.
+void MobiHeadingEnds(std::string& html) {
+    std::string out;
+    out.reserve(html.size());
+    bool subtitle = false;
+    size_t copied = 0;
+    for (size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
+        const size_t gt = html.find('>', at);
+        if (gt == std::string::npos) break;
+        const std::string_view tag = std::string_view(html).substr(at, gt + 1 - at);
+        if (!MobiIsHeadingTag(tag)) continue;
+        if (tag[1] != '/') {
+            subtitle = tag == MobiSubheading;
+            continue;
+        }
+        out.append(html, copied, at - copied);
+        out += subtitle ? "</H3>" : "</H2>";
+        copied = gt + 1;
+    }
+    if (copied == 0) return;
+    out.append(html, copied, std::string::npos);
+    html = std::move(out);
+}
+
 // Only P and H1..H6 tags are rewritten: a PRE, HEAD or HTML tag must not
 // become a paragraph or a heading that swallows the book.
 void MobiBlocks(std::string& html) {
@@ -107,8 +138,17 @@ void MobiBlocks(std::string& html) {
     PalmReplaceAnyCase(html, "<P align=center>", MobiCentred);
     PalmReplaceAnyCase(html, "</P>", "</DIV>");
     PalmRegReplace(html, "<P(\\s[^>]*)?>", MobiJustified);
+    // The book's chapters and subtitles keep their forms; every other
+    // heading becomes a centred one of the second level, closed as it opens.
+    constexpr char ChapterMark = '\x05', SubheadingMark = '\x06';
+    std::erase(html, ChapterMark);
+    std::erase(html, SubheadingMark);
+    PalmReplace(html, MobiChapterHeading, std::string(1, ChapterMark));
+    PalmReplace(html, MobiSubheading, std::string(1, SubheadingMark));
     PalmRegReplace(html, "<H[1-6](\\s[^>]*)?>", MobiHeading);
-    PalmRegReplace(html, "</H[1-6]\\s*>", "</H2>");
+    PalmReplace(html, std::string(1, ChapterMark), MobiChapterHeading);
+    PalmReplace(html, std::string(1, SubheadingMark), MobiSubheading);
+    MobiHeadingEnds(html);
 }
 
 bool MobiKeepsItsLinks() {
@@ -124,6 +164,7 @@ void MobiEmptyLines(std::string& html, const PalmMakeOptions& options) {
                                      MobiCentred + MobiNbsp + "</DIV>", MobiCentred + "</DIV>"})
         PalmReplace(html, empty, "<BR>");
     PalmReplace(html, "</H2>", "</H2><BR>");
+    PalmReplace(html, "</H3>", "</H3><BR>");
     html = core::ReplaceText(html, MobiHeading, "<BR>" + MobiHeading, 0, 1);
     core::ShowStatusBusy(StatusText(PalmStatus::ArrangingFontTags));
     if (options.RemoveEmptyLines) PalmReplaceAnyCase(html, "<BR>", " ");
@@ -220,7 +261,9 @@ void MobiChapterHeadings(std::string& html) {
         const bool afterText = MobiHoldsText(SinceLastPageBreak(html, copied, at));
         out.append(html, copied, at - copied);
         if (afterText) out += "<HR>";
-        out += MobiHeading + MobiHeadingLines(inner) + "</H2>" + MobiCrLf;
+        out += at == title ? MobiChapterHeading + MobiHeadingLines(inner) + "</H2>"
+                           : MobiSubheading + MobiHeadingLines(inner) + "</H3>";
+        out += MobiCrLf;
         copied = end + 7;
     }
     if (copied == 0) return;

@@ -5,6 +5,7 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/CoverFrame.h"
 #include "bookdoc/ExportArrangement.h"
+#include "bookdoc/HeadingMarks.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
 #include "core/GlobalDefinitions.h"
@@ -263,6 +264,9 @@ RocketPage BuildRocketHtml(const std::string& book, const RocketBookFields& fiel
                            const RocketPageOptions& options) {
     std::string text = book;
     MarkChapters(text);
+    // The suite opening the book again takes each heading back by its mark
+    // (before the chapter's name, which the menu reads its text after).
+    bookdoc::MarkHeadingKinds(text);
     const int32_t codePage = CleanBookText(text, options);
     MakeBlocks(text);
     MakeTitles(text);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "bookdoc/HeadingMarks.h"
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/MainWindowHost.h"
@@ -133,7 +134,9 @@ std::vector<MenuEntry> CollectAnchors(const std::string& page, bool russianSyste
         pos = gt + 1;
         if (e.Name.empty()) continue;
         e.Target = NameTarget(page, anchor) + 1;
-        if (lastEnd != std::string::npos && lastEnd > anchor) {
+        // A heading's mark of its kind is a place, no entry of the menu.
+        if (lastEnd != std::string::npos && lastEnd > anchor &&
+            !bookdoc::IsHeadingMarkName(e.Name)) {
             e.HasMenu = true;
             e.Text = MenuText(page, anchor, page.find("</A>", anchor), russianSystem);
         }

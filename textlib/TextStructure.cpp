@@ -253,9 +253,8 @@ std::string HeadingKey(const std::string& line) {
     return key;
 }
 
-bool IsFormatHeading(const std::string& line) {
-    const auto& marked = TxtImport().FormatHeadings;
-    return !marked.empty() && marked.count(HeadingKey(line)) != 0;
+bool IsFormatHeadingAt(size_t lineStart) {
+    return TxtImport().FormatHeadingStarts.count(lineStart) != 0;
 }
 
 }  // namespace
@@ -263,8 +262,39 @@ bool IsFormatHeading(const std::string& line) {
 void MarkFormatHeadings(const std::vector<std::string>& lines) {
     auto& marked = TxtImport().FormatHeadings;
     marked.clear();
+    TxtImport().FormatHeadingStarts.clear();
     for (const std::string& line : lines)
-        if (std::string key = HeadingKey(line); !key.empty()) marked.insert(std::move(key));
+        if (std::string key = HeadingKey(line); !key.empty()) marked.push_back(std::move(key));
+}
+
+void PlaceFormatHeadings(const std::string& text) {
+    TxtImportState& g = TxtImport();
+    g.FormatHeadingStarts.clear();
+    if (g.FormatHeadings.empty()) return;
+    // Where the lines of each key start, in the text's order.
+    std::unordered_map<std::string, std::vector<size_t>> lines;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string key = HeadingKey(TestForm(text.substr(start, end - start)));
+        if (!key.empty()) lines[std::move(key)].push_back(start);
+        start = end + 1;
+    }
+    // Each heading is the first line of its words after the heading before
+    // it; one the text does not hold as a line of its own is passed over.
+    size_t after = 0;
+    bool first = true;
+    for (const std::string& key : g.FormatHeadings) {
+        const auto found = lines.find(key);
+        if (found == lines.end()) continue;
+        const std::vector<size_t>& starts = found->second;
+        const auto next =
+            first ? starts.begin() : std::upper_bound(starts.begin(), starts.end(), after);
+        if (next == starts.end()) continue;
+        after = *next;
+        first = false;
+        g.FormatHeadingStarts.insert(after);
+    }
 }
 
 bool IsNumberAlone(const std::string& s) {
@@ -646,7 +676,7 @@ bool DetectTxtTitleLine(TxtInputFile& in, TxtImportWriter& out, const std::strin
         heading = true;
     } else if (n < 1) {
         return false;
-    } else if (IsFormatHeading(s)) {
+    } else if (IsFormatHeadingAt(patternStart)) {
         // The book's own format marks it as a heading.
         heading = true;
     } else if (s.back() == ':' || s.back() == ';' || s.back() == ',') {

@@ -119,9 +119,11 @@ struct TxtImportState {
     // next number's line starts).
     std::map<size_t, size_t> MarkedNotes;
     TxtLineParagraphs LineParagraphs = TxtLineParagraphs::Joined;
-    // The lines the book's own format marks as its headings, by their
-    // letters and digits (HeadingKey).
-    std::unordered_set<std::string> FormatHeadings = {};
+    // The lines the book's own format marks as its headings, in the book's
+    // order, by their letters and digits (HeadingKey); and where each of
+    // them starts in the text the title search reads (PlaceFormatHeadings).
+    std::vector<std::string> FormatHeadings = {};
+    std::unordered_set<size_t> FormatHeadingStarts = {};
     // What the book's own patterns say of its lines (FindBookPatterns), by
     // where each line starts in the text the title search reads.
     BookPatternLines Patterns = {};
@@ -138,6 +140,11 @@ void ResetTxtImport();
 // that starts: each is a heading wherever it stands, whatever the passes of
 // the text do to its signs and blanks.
 void MarkFormatHeadings(const std::vector<std::string>& lines);
+// Finds the lines of the text the format marked: each heading in its turn,
+// the first line of its words after the heading before it. A line of the
+// same words elsewhere (the book's name on its title page, an epigraph's
+// source under another chapter) heads nothing.
+void PlaceFormatHeadings(const std::string& text);
 
 // The line as the title tests read it: in a marked text without its removed
 // runs and kept tags, and without the link marks that a PDF's text holds for

@@ -31,6 +31,36 @@ TEST_F(Html0Test, SignatureBlockForms) {
     EXPECT_NE(flat.find("</DIV>\r\n</SPAN>" + LastPar), std::string::npos);
 }
 
+// The credit lines a device book ends with go only at the book's end, in
+// the writer's form (the Rocket page's or the MobiPocket book's).
+TEST_F(Html0Test, RemoveDeviceCreditBlock) {
+    const std::string book = Para("one") + Para("two");
+    const std::string credit =
+        "This file was created with<BR>\r\nFoliocrafter program<BR>\r\nme@there<BR>\r\n"
+        "1.1.2005</DIV>";
+    const struct {
+        const char* what;
+        std::string text, expected;
+    } cases[] = {
+        {"the MobiPocket book's", book + "<BR>\r\n<DIV align=center>" + credit + "\r\n",
+         book + "<BR>\r\n\r\n"},
+        {"the Rocket page's, before the page's end",
+         book + "<DIV ALIGN=\"CENTER\">" + credit + "</BODY></HTML>", book + "</BODY></HTML>"},
+        {"quoted with book text after it", book + "<DIV align=center>" + credit + book,
+         book + "<DIV align=center>" + credit + book},
+        {"without the program's name",
+         book + "<DIV align=center>This file was created with<BR>a pen</DIV>",
+         book + "<DIV align=center>This file was created with<BR>a pen</DIV>"},
+        {"the sentence inside a line", book + "<DIV align=center>Here: " + credit,
+         book + "<DIV align=center>Here: " + credit},
+    };
+    for (const auto& c : cases) {
+        std::string text = c.text;
+        RemoveDeviceCreditBlock(text);
+        EXPECT_EQ(text, c.expected) << c.what;
+    }
+}
+
 TEST_F(Html0Test, RemoveSignatureBlock) {
     const std::string book = Para("one") + Para("two");
     const std::string oldLines =

@@ -132,6 +132,16 @@ TEST_F(RocketContainer, MainPageChoice) {
     EXPECT_EQ(OwnBook().UnpackedRbPages,
               (std::vector<std::string>{P("o\\second.htm"), P("o\\third.html")}));
 
+    // The go-to menu the info entry names is no page of the book: the book
+    // read again would list its chapters twice.
+    Write("w\\m.info", "TITLE=t\nBODY=Book.html\nMENUMARK=Menu.html\nTYPE=2\n");
+    Write("w\\Book.html", "<P>text</P>");
+    Write("w\\Menu.html", "<A HREF=\"Book.html#c1\">I</A><BR>");
+    ASSERT_TRUE(WriteRbFile(P("m.rb"), {P("w\\m.info"), P("w\\Book.html"), P("w\\Menu.html")}));
+    EXPECT_EQ(UnpackRbFile(P("m.rb"), P("om"), true), P("om\\Book.html"));
+    EXPECT_FALSE(Exists("om\\Menu.html"));
+    EXPECT_EQ(OwnBook().UnpackedRbPages, std::vector<std::string>{P("om\\Book.html")});
+
     // No BODY line: the first page in table order.
     Write("w\\a.info", "TITLE=t\n");
     Write("w\\first.txt", "text page");

@@ -15,6 +15,7 @@
 #include "platform/office/FakeOffice.h"
 #include "platform/office/SuiteHtml.h"
 #include "platform/winapi/CodePages.h"
+#include "textlib/TextPrimitives.h"
 
 namespace convert::testing {
 namespace {
@@ -394,6 +395,56 @@ TEST_F(WordPipelineTest, TheDocumentsOwnHeadingShapeMakesItsChapters) {
             << body.substr(0, 1500);
     EXPECT_EQ(Count(body, "<SPAN id=title>"), 4u);
     EXPECT_EQ(Count(body, "<SPAN id=subtitle>"), 4u);
+}
+
+// The headings of a book in their order, each with its kind ("T" or "S").
+std::vector<std::string> KindsOfHeadings(const std::string& book) {
+    std::vector<std::string> found;
+    for (size_t at = book.find("<SPAN id="); at != std::string::npos;
+         at = book.find("<SPAN id=", at + 1)) {
+        const bool title = book.compare(at, 15, "<SPAN id=title>") == 0;
+        if (!title && book.compare(at, 18, "<SPAN id=subtitle>") != 0) continue;
+        const size_t end = book.find("</SPAN>", at);
+        std::string text = textlib::ReplaceTags(book.substr(at, end - at), "");
+        std::erase(text, '\r');
+        std::erase(text, '\n');
+        found.push_back((title ? "T " : "S ") + core::TrimBlanks(text));
+    }
+    return found;
+}
+
+// A page the suite made for a device marks each heading's kind at its
+// start, as its round trip through the word processor leaves it: every
+// marked line comes back as the heading its mark names, wherever it stands
+// (a subtitle far below its title, the book's own lines under its name),
+// no unmarked line becomes one however it looks (a signature in capitals),
+// and no mark is left in the book.
+TEST_F(WordPipelineTest, APageOfTheSuiteTakesItsHeadingsFromTheirMarks) {
+    auto& s = core::Settings();
+    s.WordHtmlDetectTitlesByBold = 1;
+    s.WordDetectTitlesByKewords = 1;
+    const auto centred = [](const std::string& mark, const std::string& text) {
+        const std::string place = mark.empty() ? "" : "<a name=\"" + mark + "\"></a>";
+        return "<p class=FcCentered style=\"margin-bottom: 0in\">" + place + "<b>" + text +
+               "</b></p>\r\n";
+    };
+    const std::string paragraph =
+        "<p align=justify style=\"margin-bottom: 0in\">" + std::string(60, ' ') +
+        "Stone after stone the river carried down to the sea, year after year.</p>\r\n";
+    std::string longText;
+    for (int i = 0; i < 40; ++i) longText += paragraph;
+    const std::string page =
+        "<h2 align=center>Ann Lee</h2>\r\n<h2 align=center>Stone Days</h2>\r\n" +
+        centred("FcSubtitle_1", "A NOVEL") + centred("FcTitle_2", "I") +
+        centred("FcSubtitle_3", "THE RIVER") + longText + centred("", "ANN LEE.") + longText +
+        centred("FcSubtitle_4", "A LETTER") + paragraph + centred("FcTitle_5", "II") + paragraph;
+    std::string book;
+    ASSERT_TRUE(Convert(WordPage(page, " p.FcCentered\r\n\t{text-align:center;}\r\n"), book));
+    EXPECT_EQ(KindsOfHeadings(book),
+              (std::vector<std::string>{"S A NOVEL", "T I", "S THE RIVER", "S A LETTER", "T II"}));
+    EXPECT_NE(book.find("ANN LEE."), std::string::npos);
+    EXPECT_EQ(book.find("FcTitle_"), std::string::npos);
+    EXPECT_EQ(book.find("FcSubtitle_"), std::string::npos);
 }
 
 }  // namespace

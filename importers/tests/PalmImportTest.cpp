@@ -11,6 +11,7 @@
 #include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/tools/palmdb/MobiBook.h"
 #include "platform/tools/palmdb/PalmDocBook.h"
+#include "textlib/MarkupTokens.h"
 
 namespace importers {
 namespace {
@@ -217,6 +218,10 @@ TEST_F(PalmImportTest, TheChaptersAnEReaderBookMarksAreItsTitles) {
             reader.Text +=
                 "  The river ran on past the mill, as it had run for a hundred "
                 "years before the village stood there.\r\n";
+        // The words of a later chapter on a line among the paragraphs (a
+        // saying the book quotes before that chapter takes it for its name)
+        // head nothing.
+        if (chapter == chapters[0]) reader.Text += "  What the ferryman said.\r\n";
     }
     std::string error;
     bool failed = true;
@@ -224,6 +229,9 @@ TEST_F(PalmImportTest, TheChaptersAnEReaderBookMarksAreItsTitles) {
         session, Source("road.pdb", palmdb::WriteEReaderBook(reader, {}, error)), failed);
     ASSERT_FALSE(failed);
     const std::string html = core::ReadWholeFile(book);
+    EXPECT_EQ(core::CountSubstring(html, "<SPAN id=title>", true) +
+                  core::CountSubstring(html, "<SPAN id=subtitle>", true),
+              3);
     size_t from = 0;
     for (const char* chapter : chapters) {
         const size_t title = html.find("<SPAN id=title>", from);
@@ -474,6 +482,42 @@ TEST_F(PalmImportTest, AMobiPocketBookMadeElsewhereKeepsItsChaptersAuthorAndTitl
             EXPECT_NE(plain.find(Plain(p) + "</"), std::string::npos) << p;
         std::filesystem::remove_all(core::ToFsPath(bookFolder));
         core::MakeDir(bookFolder);
+    }
+}
+
+// The suite's own MobiPocket book, with its author and title and without:
+// a chapter's heading comes back a title (never the book's author or
+// title), a part's heading one level below it a subtitle, a centred line
+// of separators a subtitle too, and the credit lines that end the book no
+// heading at all.
+TEST_F(PalmImportTest, TheSuitesMobiPocketBookKeepsItsHeadingsAndNoCreditHeading) {
+    const std::string head = "<H2 align=center>Ann Lee</H2><BR><H2 align=center>The Road</H2><BR>";
+    const std::string body =
+        "<H3 align=center><B>Part One</B></H3><BR><H2 align=center class=chapter><B>I</B></H2>"
+        "<BR><DIV align=justify>Text of the first chapter.</DIV>"
+        "<DIV align=center><B>* * *</B></DIV><DIV align=justify>More text.</DIV>\r\n"
+        "<H2 align=center class=chapter><B>II</B></H2><BR><DIV align=justify>Text.</DIV>"
+        "\r\n<BR>\r\n<DIV align=center>This file was created with<BR>\r\n"
+        "Foliocrafter program<BR>\r\nmail@example.org<BR>\r\n04.05.2001</DIV></BODY></HTML>";
+    for (const bool headed : {true, false}) {
+        SCOPED_TRACE(headed ? "with its author and title" : "without");
+        InstallTool("<HTML><BODY>" + (headed ? head : "") + body);
+        bool failed = true;
+        const std::string html = core::ReadWholeFile(Import("prc", failed));
+        ASSERT_FALSE(failed);
+        std::vector<std::string> headings;
+        for (size_t at = html.find("<SPAN id="); at != std::string::npos;
+             at = html.find("<SPAN id=", at + 1)) {
+            const std::string kind = html.substr(at + 9, html.find('>', at) - at - 9);
+            if (kind == "title" || kind == "subtitle")
+                headings.push_back(
+                    kind + " " +
+                    textlib::StripMarkup(html.substr(at, html.find("</SPAN>", at) - at - 2), ""));
+        }
+        EXPECT_EQ(headings, (std::vector<std::string>{"subtitle Part One", "title I",
+                                                      "subtitle * * *", "title II"}));
+        EXPECT_EQ(html.find("04.05.2001"), std::string::npos);
+        EXPECT_EQ(html.find("<H2 id=BookAuthor") != std::string::npos, headed);
     }
 }
 }  // namespace

@@ -1592,7 +1592,14 @@ class CorpusHeads : public CorpusRoutes {
         const std::string format = route == "htm" ? "htm:HTML (StarWriter)" : route;
         const fs::path folder = made / route;
         fs::create_directories(folder);
-        const std::string file = MakeWithSuite(page.empty() ? text : page, format, folder);
+        // The suite reads a text in UTF-8, as the corpus routes print one: a
+        // book in a page of its own is made UTF-8 first.
+        fs::path source = page.empty() ? text : page;
+        const std::string& codePage = BookNamed(CorpusName(name)).codePage;
+        if (page.empty() && codePage != "UTF-8")
+            source = MakeWithIconv(text, codePage, "UTF-8", folder, "utf8");
+        if (source.empty()) return "";
+        const std::string file = MakeWithSuite(source, format, folder);
         return file.empty() ? "" : core::FromFsPath(file);
     }
 };
@@ -1634,10 +1641,12 @@ TEST_P(CorpusHeads, EveryRouteTakesTheAuthorAndTitleOfTheText) {
 }
 
 // A collection printed from its text: the publisher's labelled lines name
-// it, as its short lines go through the printed page's verse test.
+// it, as its short lines go through the printed page's verse test. A
+// Western novel in its own code page printed from its text: its head keeps
+// its accented letters as its body does.
 INSTANTIATE_TEST_SUITE_P(Printed, CorpusHeads,
                          ::testing::Combine(::testing::Values("pdf"),
-                                            ::testing::Values("dickinson")),
+                                            ::testing::Values("dickinson", "marianela")),
                          CaseName);
 // The corpus pages re-formatted completely.
 INSTANTIATE_TEST_SUITE_P(Pages, CorpusHeads,

@@ -27,6 +27,7 @@
 #include "devwriters/PsionRun.h"
 #include "iliad/IliadControls.h"
 #include "iliad/IliadRoads.h"
+#include "iliad/IliadWord.h"
 #include "lrf/ExportCommands.h"
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
@@ -128,10 +129,6 @@ class DeviceContents : public MainwinTest {
         s.LrfValidateFailed = 0;
         s.LrfToc = 1;
     }
-    // The name part of the books made from the open book, and the name the
-    // Palm books are given.
-    std::string name;
-    std::string dbName = "Stone Days";
     void TearDown() override {
         ResetImporters();
         core::CurrentBookFile().clear();
@@ -149,6 +146,10 @@ class DeviceContents : public MainwinTest {
     }
 
   public:
+    // The name part of the books made from the open book, and the name the
+    // Palm books are given.
+    std::string name;
+    std::string dbName = "Stone Days";
     Entries Lrf(const std::string& style, const std::string& mode) {
         core::Settings().LrfTocOpt = mode;
         core::Settings().LrfBookStyle = style;
@@ -191,10 +192,14 @@ class DeviceContents : public MainwinTest {
     // The Rocket book's page (after the call) and its go-to menu's links, as
     // the reader lists them.
     std::string rocketPage;
+    // A file of the test's folder.
+    std::string Made(const std::string& file) { return folder / file; }
+    // The Rocket window's title and author boxes.
+    std::string titleBox = "Stone Days", authorBox = "Ann Lee";
     Entries RocketMenu() {
         rocket::RocketBookRequest request;
-        request.TitleBox = "Stone Days";
-        request.AuthorBox = "Ann Lee";
+        request.TitleBox = titleBox;
+        request.AuthorBox = authorBox;
         request.SaveFile = true;
         request.ShowPreview = false;
         request.OutputPath = folder / (name + ".rb");
@@ -505,6 +510,138 @@ TEST_F(DeviceContents, EveryDeviceBookOpensAgainWithItsAuthorAndTitle) {
             const std::string back = core::ReadWholeFile(core::CurrentBookFile());
             EXPECT_EQ(BookHeadingText(back, "BookAuthor"), book.Author);
             EXPECT_EQ(BookHeadingText(back, "BookTitle"), "Marianela");
+        }
+    }
+}
+
+// A book's headings in their order, each its kind and its words ("T I",
+// "S THE MILL"); the quotes a writer sets in its own way read alike.
+Entries KindsAndWords(const std::string& html) {
+    Entries headings;
+    static const std::regex heading("<SPAN id=(title|subtitle)[^>]*>([\\s\\S]*?)</SPAN>");
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), heading);
+         it != std::sregex_iterator(); ++it) {
+        std::string words = Plain((*it)[2].str());
+        for (const char* quote : {"\xAB", "\xBB", "\x93", "\x94"})
+            core::ReplaceAll(words, quote, "\"");
+        if (!words.empty()) headings.push_back(((*it)[1] == "title" ? "T " : "S ") + words);
+    }
+    return headings;
+}
+
+size_t CountOf(const Entries& headings, char kind) {
+    return static_cast<size_t>(std::count_if(
+        headings.begin(), headings.end(), [kind](const std::string& h) { return h[0] == kind; }));
+}
+
+// The roads of the device books the suite opens again; `marked` for those
+// whose writer marks each heading's kind for its reader, the others being
+// plain text whose layout the text engine reads anew; `credit` for those
+// whose reader takes the writer's credit lines for no text of the book.
+struct DeviceRoad {
+    const char* Name;
+    bool Marked, Credit;
+    std::function<std::string(DeviceContents&)> Make;  // the made book's path
+};
+
+std::string MakeIliad(DeviceContents& t, bool html) {
+    core::Settings().ILiadOutputFolder = t.Made("iLiad");
+    core::MakeDir(core::Settings().ILiadOutputFolder);
+    core::MakeDir(core::Globals().TmpOutFolder);
+    iliad::IliadControls controls = iliad::MakeIliadControls();
+    iliad::FillIliadWindowFromSettings(controls, false, {});
+    controls["ShowPreviewB"].Value = 0;
+    controls["FileSavedB"].Text = t.name;
+    bool test = false;
+    if (html)
+        iliad::MakeILiadHtml(controls, test);
+    else
+        iliad::MakeILiadTxt(controls, test);
+    iliad::CloseWordApplication();
+    return core::JoinPath(core::Settings().ILiadOutputFolder, t.name + (html ? ".htm" : ".txt"));
+}
+
+const DeviceRoad DeviceRoads[] = {
+    {"Rocket", true, true,
+     [](DeviceContents& t) {
+         t.RocketMenu();
+         return t.Made(t.name + ".rb");
+     }},
+    {"iLiad html", true, false, [](DeviceContents& t) { return MakeIliad(t, true); }},
+    {"MobiPocket", true, true,
+     [](DeviceContents& t) {
+         t.Palm(palmlit::FileTypeMobiPocket, ".prc");
+         return t.Made(t.name + " " + palmlit::FileTypeMobiPocket + ".prc");
+     }},
+    {"eReader", false, true,
+     [](DeviceContents& t) {
+         t.Palm(palmlit::FileTypePalmReader, ".pdb");
+         return t.Made(t.name + " " + palmlit::FileTypePalmReader + ".pdb");
+     }},
+    {"PalmDOC", false, true,
+     [](DeviceContents& t) {
+         t.Palm(palmlit::FileTypeSimplePrc, ".prc");
+         return t.Made(t.name + " " + palmlit::FileTypeSimplePrc + ".prc");
+     }},
+    {"TCR", false, true,
+     [](DeviceContents& t) {
+         devwriters::PsionRequest psion;
+         psion.ParIndBox = "2";
+         psion.OutputPath = t.Made(t.name + ".tcr");
+         EXPECT_EQ(devwriters::MakePsionTcrFile(psion), devwriters::PsionOutcome::Made);
+         return psion.OutputPath;
+     }},
+    {"iLiad text", false, false, [](DeviceContents& t) { return MakeIliad(t, false); }},
+};
+
+// Real books of the corpus made into every device book the suite opens
+// again, each with the window's defaults (its boxes holding the book's
+// author and title): opened again, each comes back with its headings as
+// they went out, every title a title and every subtitle a subtitle, none
+// lost, doubled or new. A book in parts with chapter names under bare
+// numerals and its printed contents list, one of a couple of hundred
+// subtitles, a novel in letters, a Spanish and a Russian novel, a play
+// without a head and a poetry collection; the plain-text roads with the
+// books whose headings their text's layout carries.
+TEST_F(DeviceContents, EveryDeviceBookOpensAgainWithItsHeadingsAsTheyWentOut) {
+    if (!fs::exists(fs::path(FC_CORPUS_DIR) / "katrine.txt"))
+        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
+    PlaceBuiltTool(folder.Path(), FC_TCR_EXE, "TCR");
+    const struct {
+        const char* Book;
+        bool PlainRoads;
+    } books[] = {{"katrine", false},  {"colonel", false}, {"frankenstein", false},
+                 {"marianela", true}, {"kapitan", true},  {"sestry", true},
+                 {"dickinson", false}};
+    for (const auto& [book, plainRoads] : books) {
+        SCOPED_TRACE(book);
+        name = book;
+        const fs::path corpus = fs::path(FC_CORPUS_DIR) / (name + ".txt");
+        OpenFile(Write(name + ".txt", core::ReadWholeFile(core::FromFsPath(corpus.string()))));
+        const std::string source = core::ReadWholeFile(core::CurrentBookFile());
+        const Entries out = KindsAndWords(source);
+        ASSERT_FALSE(out.empty());
+        authorBox = BookHeadingText(source, "BookAuthor");
+        titleBox = BookHeadingText(source, "BookTitle");
+        dbName = titleBox.empty() ? name : titleBox;
+        // Every book is made from the book as it was opened, then each is
+        // opened again.
+        std::vector<std::pair<const DeviceRoad*, std::string>> made;
+        for (const DeviceRoad& road : DeviceRoads)
+            if (road.Marked || plainRoads) made.emplace_back(&road, road.Make(*this));
+        for (const auto& [road, path] : made) {
+            SCOPED_TRACE(road->Name);
+            OpenFile(path);
+            const std::string again = core::ReadWholeFile(core::CurrentBookFile());
+            const Entries back = KindsAndWords(again);
+            EXPECT_EQ(CountOf(back, 'T'), CountOf(out, 'T'));
+            EXPECT_EQ(CountOf(back, 'S'), CountOf(out, 'S'));
+            EXPECT_EQ(back, out);
+            // The made book's credit lines are none of the book's: it is
+            // signed once, as every book the suite opens.
+            if (road->Credit) {
+                EXPECT_EQ(core::CountSubstring(again, "Foliocrafter program", true), 1);
+            }
         }
     }
 }

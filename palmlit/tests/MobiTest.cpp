@@ -244,11 +244,13 @@ TEST_F(Mobi, ChaptersBecomeHeadingsOpenedByPageBreaks) {
                              text + title("subtitle", centred("Part Two")) +
                              title("title", centred("I")) + text + "</BODY></HTML>";
     const std::string out = palmlit::MobiBookDocument(book, options, "", dir / "work");
-    const std::string heading = "<H2 align=center>";
+    // A chapter's heading has a form of its own, not the book's title's; a
+    // part's heading is one level below it.
+    const std::string heading = "<H2 align=center class=chapter>", part = "<H3 align=center>";
     for (const std::string& sought :
-         {heading + "<B>Part One</B></H2><BR>\r\n" + heading + "<B>I</B></H2>",
+         {part + "<B>Part One</B></H3><BR>\r\n" + heading + "<B>I</B></H2>",
           "<mbp:pagebreak/>" + heading + "<B>II</B><BR><B>The Mill</B></H2>",
-          "<mbp:pagebreak/>" + heading + "<B>Part Two</B></H2><BR>\r\n" + heading + "<B>I</B>"})
+          "<mbp:pagebreak/>" + part + "<B>Part Two</B></H3><BR>\r\n" + heading + "<B>I</B>"})
         EXPECT_NE(out.find(sought), std::string::npos) << sought << "\n" << out;
     EXPECT_EQ(core::CountSubstring(out, "<mbp:pagebreak/>", true), 2) << out;
     EXPECT_EQ(out.find("<SPAN"), std::string::npos);
