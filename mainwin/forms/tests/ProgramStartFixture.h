@@ -189,6 +189,8 @@ struct SeenBox {
     std::string Status;
     bool AboveMainWindow = false;
     bool HasFocus = false;
+    // The window the box belongs to.
+    wxWindow* Owner = nullptr;
 };
 
 // Answers every box of the program (the first button) after looking at it.
@@ -211,6 +213,7 @@ class BoxWatcher : public wxTimer {
         s.Text = std::string(box->text1->GetLabel().utf8_str());
         s.Title = std::string(box->GetTitle().utf8_str());
         wxWindow* main = box->GetParent();
+        s.Owner = main;
         const int boxAt = StackingPosition(box), mainAt = StackingPosition(main);
         s.AboveMainWindow = main && boxAt >= 0 && mainAt >= 0 && boxAt > mainAt;
         s.HasFocus = focused;

@@ -53,16 +53,6 @@ class LitWindow : public ProgramStart {
     }
 };
 
-// The window a box that is up now belongs to.
-class BoxOwnerSeen : public wxTimer {
-  public:
-    BoxOwnerSeen() { Start(20); }
-    wxWindow* Owner = nullptr;
-    void Notify() override {
-        if (core::MsgForm* box = core::MsgForm::Current(); box && !Owner) Owner = box->GetParent();
-    }
-};
-
 // Files dropped as from a file manager: a picture on the window's options
 // (outside the cover panel) becomes the cover; a text file is told as no
 // picture in a box above the window, which stays in front of the main window.
@@ -79,14 +69,13 @@ TEST_F(LitWindow, APictureDroppedAnywhereOnTheWindowIsTheCover) {
 
     const std::string text = folder / "notes.txt";
     core::WriteWholeFile(text, "not a picture");
-    BoxOwnerSeen owner;
     ASSERT_EQ(
         wintest::DropFiles(w->CoverPanel->PicPrew->GetScreenRect().GetTopLeft() + wxPoint(5, 5),
                            {core::ToFsPath(text)}),
         "");
     ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
     EXPECT_EQ(boxes.Seen[0].Text, "not supported image format: txt");
-    EXPECT_EQ(owner.Owner, w);
+    EXPECT_EQ(boxes.Seen[0].Owner, w);
     EXPECT_EQ(w->CoverPanel->CoverPicturePath, "");
     Drain();
     EXPECT_GT(StackingPosition(w), StackingPosition(form));
