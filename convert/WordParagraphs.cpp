@@ -223,8 +223,23 @@ std::optional<Outcome> JudgeByPattern(const Formatting& f) {
     }
 }
 
+// The element is one link and nothing else (escaped in the first pass, a
+// tag in the second): an entry of the page's own list of links to its
+// chapters, which heads nothing.
+bool IsLinkAlone(const std::string& text) {
+    std::string t = text;
+    t.erase(std::remove_if(t.begin(), t.end(), IsWorkMark), t.end());
+    core::ReplaceAll(t, "&lt;", "<");
+    core::ReplaceAll(t, "&gt;", ">");
+    t = core::TrimBlanks(t);
+    const std::string open = "<A href=", close = "</A>";
+    return t.starts_with(open) && t.ends_with(close) && t.find(open, 1) == std::string::npos &&
+           t.find(close) == t.size() - close.size();
+}
+
 // Step 8: what the kind and the words make of the element.
 Outcome JudgeByKind(Formatting& f) {
+    if (!f.call.ForcedTitle && IsLinkAlone(f.text)) return Outcome::Paragraph;
     if (const auto outcome = JudgeByPattern(f)) return *outcome;
     if (!f.call.ForcedTitle && IsNoteNumber(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Paragraph && SignsALetter(f)) return Outcome::Paragraph;

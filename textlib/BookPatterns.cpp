@@ -380,6 +380,44 @@ void MarkLetters(const std::vector<Line>& lines, BookPatternLines& marks) {
     }
 }
 
+// The name that opens a speech of a play: one to three words in capitals,
+// the last before a full stop, and the speech after it ("JOHN. Then we
+// shall...", "OLD TOM. A\x97"); "" when the line opens with none. A
+// heading's word and numeral ("ACT II. THE SHORE") is no name.
+std::string SpeakerOf(const std::string& t) {
+    constexpr size_t MostNameWords = 3;
+    size_t at = 0;
+    for (size_t words = 0; words < MostNameWords && at < t.size(); ++words) {
+        size_t end = at;
+        while (end < t.size() && (IsUpperCaseLetter(static_cast<unsigned char>(t[end])) ||
+                                  t[end] == '\'' || t[end] == '-'))
+            ++end;
+        const std::string word = t.substr(at, end - at);
+        if (word.size() < 2 || RomanValue(word) > 0) return "";
+        if (end < t.size() && t[end] == '.')
+            return end + 2 < t.size() && t[end + 1] == ' ' ? t.substr(0, end + 1) : "";
+        if (end >= t.size() || t[end] != ' ') return "";
+        at = end + 1;
+    }
+    return "";
+}
+
+// A play's speeches, each opened by its speaker's name: a line opened by a
+// name that opens several of them is a speech, however short its words
+// ("JOHN. I\x97"), never a heading.
+void MarkSpeeches(const std::vector<Line>& lines, BookPatternLines& marks) {
+    std::map<std::string, std::vector<size_t>> speeches;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        HeadingParts parts;
+        if (TakeApart(lines[i].text, parts)) continue;
+        const std::string speaker = SpeakerOf(lines[i].text);
+        if (!speaker.empty()) speeches[speaker].push_back(i);
+    }
+    for (const auto& [speaker, at] : speeches)
+        if (at.size() >= FewestHeadings)
+            for (size_t i : at) marks.emplace(lines[i].start, PatternLine::Text);
+}
+
 bool HoldsHeadings(const BookPatternLines& marks) {
     return std::any_of(marks.begin(), marks.end(),
                        [](const auto& mark) { return mark.second == PatternLine::Heading; });
@@ -484,6 +522,7 @@ BookPatternLines FindBookPatterns(const std::string& text) {
     }
     if (!HoldsHeadings(marks)) MarkDates(lines, marks);
     MarkLetters(lines, marks);
+    MarkSpeeches(lines, marks);
     // A number alone where the book numbers no heading so: a year, a page.
     if (!numbersAlone)
         for (const Line& line : lines)

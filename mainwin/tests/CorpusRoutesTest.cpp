@@ -615,11 +615,14 @@ bool IsStanza(const std::vector<std::string>& block) {
            });
 }
 
-// The blocks of the lines between blank lines, each line trimmed.
-std::vector<std::vector<std::string>> Blocks(const std::vector<std::string>& lines) {
+// The blocks of the lines between blank lines, each line trimmed (its
+// margin kept when `margins`).
+std::vector<std::vector<std::string>> Blocks(const std::vector<std::string>& lines,
+                                             bool margins = false) {
     std::vector<std::vector<std::string>> blocks(1);
     for (const std::string& line : lines) {
-        const std::string t = core::TrimBlanks(line);
+        std::string t = core::TrimBlanks(line);
+        if (margins && !t.empty()) t = line.substr(0, line.find_last_not_of(" \t\r") + 1);
         if (!Normal(t).empty())
             blocks.back().push_back(t);
         else if (!blocks.back().empty())
@@ -646,8 +649,12 @@ std::vector<std::string> WrappedProse(const std::string& text) {
         lines.begin(), lines.end(), [](const std::string& l) { return Normal(l).empty(); }));
     std::vector<std::string> prose;
     if (blank * 10 < lines.size()) return prose;
-    for (const auto& block : Blocks(lines)) {
+    for (const auto& block : Blocks(lines, true)) {
         if (block.size() < 2 || IsStanza(block)) continue;
+        // A line set apart by its margin (a quotation's author) is none.
+        if (std::any_of(block.begin(), block.end(),
+                        [](const std::string& l) { return l.front() == ' ' || l.front() == '\t'; }))
+            continue;
         std::string joined;
         for (const std::string& line : block) joined += line + " ";
         prose.push_back(Normal(joined));
@@ -1125,7 +1132,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         for (const std::string& line : OwnLines(text)) s.ownLines.push_back(Bare(line));
         if (book.verse)
             for (const std::string& line : VerseLines(text)) s.verseLines.push_back(Normal(line));
-        if (s.lines == text) s.prose = WrappedProse(text);
+        // (A book of one paragraph a line has no wrapped prose.)
+        if (s.lines == text && !book.russian && !book.indentedParagraphs)
+            s.prose = WrappedProse(text);
         return s;
     }
     // The book opened as a person opens it: its html0, "" when none was
@@ -1176,9 +1185,8 @@ void Print(const std::string& route, const std::string& book, const Figures& f) 
 }
 
 // Every line of a heading shape of the book is a heading of one kind, each
-// once (the contents list's lines naming them are none), every line of its
-// verse stays a line and its wrapped prose is joined into its paragraphs
-// (a poem of longer lines, a letter's greeting and closing stand apart).
+// once (the contents list's lines naming them are none), and every line of
+// its verse stays a line.
 void ExpectShapesHeld(const Figures& f) {
     for (const ShapeCount& c : f.shapes) {
         SCOPED_TRACE("heading shape " + c.shape);
@@ -1187,7 +1195,6 @@ void ExpectShapesHeld(const Figures& f) {
         EXPECT_EQ(c.plain, 0u);
     }
     EXPECT_GE(f.VerseKept(), 95.0);
-    EXPECT_LE(10 * f.proseParted.size(), f.prose);
 }
 
 TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
@@ -1236,6 +1243,9 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // The engine's own end line is no line of any book.
     EXPECT_EQ(html0.find("AAA ERT TYU"), std::string::npos);
     ExpectShapesHeld(f);
+    // A page made of a text joins its wrapped prose as the text's road does
+    // (a poem of longer lines, a letter's greeting and closing stand apart).
+    if (IsPage(route)) EXPECT_LE(10 * f.proseParted.size(), f.prose);
 }
 
 // The word-processor routes (htm, rtf, doc): the default "remove tables"
@@ -1866,6 +1876,52 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,
                          ::testing::Combine(::testing::Values("rtf", "doc"),
                                             ::testing::Values("kto", "colonel_subtitle",
                                                               "kapitan_oneline")),
+                         CaseName);
+
+// --- a play's page ---
+
+// A play in five acts as a page (words of the tests' own): a row of links
+// to its acts at its head, the persons, each act under its heading and its
+// speeches, each opened by its speaker's name in capitals and a full stop,
+// a few broken off after a word in capitals ("JOHN. I—").
+const char* const PlaySpeakers[] = {"MARTHA", "JOHN", "OLD TOM", "MRS GREY", "THE PILOT"};
+
+using PlayCase = std::tuple<std::string, std::string>;  // road, how the links stand
+
+class CorpusPlayPage : public CorpusRoutes {};
+
+// One title for each act, once; neither the links to them nor a speech is
+// one, on both page roads, whether the links stand in a row or one a line.
+TEST_P(CorpusPlayPage, EveryActIsOneTitleAndNoSpeechIsOne) {
+    const auto& [road, links] = GetParam();
+    if (road == "htm" && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    std::string page = ReadFs(fs::path(FC_TEST_DATA) / "LanternKeeper.htm");
+    ASSERT_FALSE(page.empty());
+    if (links == "column") core::ReplaceAll(page, "</a> | <a", "</a><br />\n<a");
+    const fs::path input = made / "LanternKeeper.htm";
+    core::WriteWholeFile(core::FromFsPath(input.string()), page);
+    if (road == "htmtext") {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+    const std::string html0 =
+        OpenAndKeep(core::FromFsPath(input.string()), "play_" + road + "_" + links + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    const std::vector<std::string> titles = Titles(WithoutHead(html0));
+    for (int act = 1; act <= 5; ++act)
+        EXPECT_EQ(std::count(titles.begin(), titles.end(), "ACT " + std::to_string(act)), 1)
+            << act << ": " << ::testing::PrintToString(titles);
+    for (const std::string& title : titles) {
+        EXPECT_EQ(title.find("ACT 1 ACT 2"), std::string::npos) << title;
+        for (const char* speaker : PlaySpeakers)
+            EXPECT_NE(title.rfind(std::string(speaker) + " ", 0), 0u) << title;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CorpusPlayPage,
+                         ::testing::Combine(::testing::Values("htm", "htmtext"),
+                                            ::testing::Values("row", "column")),
                          CaseName);
 
 // --- letters that the book's code page lacks ---

@@ -145,6 +145,32 @@ TEST(BookPatterns, AHeadingNumberedInWordsIsTheBooksWhenItsWordOpensNoText) {
     EXPECT_EQ(Said(twice).count(books[0]), 0u);
 }
 
+// A play's speeches open with their speakers' names in capitals: a speech
+// broken off after a word in capitals ("JOHN. I\x97") is text, while the
+// acts stay headings and a name that opens one line only ("ACT II.", a
+// heading's word and numeral) tells nothing.
+TEST(BookPatterns, ASpeechOpenedByItsSpeakersNameIsText) {
+    std::string text = "THE LANTERN KEEPER\r\n\r\n";
+    for (const char* act : {"ACT I.", "ACT II.", "ACT III."}) {
+        text += std::string(act) + "\r\n\r\n";
+        for (int i = 0; i < 3; ++i)
+            text +=
+                "JOHN. The wind is rising again, and the glass is falling fast.\r\n"
+                "OLD TOM. Then we shall keep the lamp burning and wait for the morning.\r\n";
+    }
+    text += "JOHN. I\x97\r\nOLD TOM. A\x97\r\nMARY. One speech alone.\r\n";
+    const auto said = Said(text);
+    for (const char* speech : {"JOHN. I\x97", "OLD TOM. A\x97"}) {
+        ASSERT_TRUE(said.count(speech)) << speech;
+        EXPECT_EQ(said.at(speech), PatternLine::Text) << speech;
+    }
+    for (const char* act : {"ACT I.", "ACT II.", "ACT III."}) {
+        ASSERT_TRUE(said.count(act)) << act;
+        EXPECT_EQ(said.at(act), PatternLine::Heading) << act;
+    }
+    EXPECT_FALSE(said.count("MARY. One speech alone."));
+}
+
 TEST(BookPatterns, RomanNumeralsAreReadOnlyAsTheyAreSpelled) {
     const std::map<std::string, int> cases = {
         {"I", 1},       {"IV", 4},   {"IX", 9}, {"XIV", 14}, {"XLIX", 49}, {"LXXXIX", 89},
