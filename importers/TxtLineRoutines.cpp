@@ -376,8 +376,10 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
     LabelledHead found;
     std::string line, value;
     for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
-        // A printed page's short lines carry the mark of verse lines.
+        // A printed page's short lines carry the mark of verse lines, and a
+        // label in bold the marks of its kept style.
         std::erase(line, textlib::VerseLineMark);
+        line = textlib::TestForm(line);
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
         if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
             ContinuesTitle(line, h.Kind)) {

@@ -1878,6 +1878,75 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,
                                                               "kapitan_oneline")),
                          CaseName);
 
+// A corpus text made a page as other makers lay out its head: the
+// publisher's header as one paragraph of lines, its labels in bold (re-
+// formatted completely with its styles kept), every block a division.
+struct PageHeadVariant {
+    const char* name;
+    const char* book;
+    PageShape shape;
+    bool keepStyles = false;
+};
+
+const PageHeadVariant PageHeadVariants[] = {
+    {"marianela_lines", "marianela", PageShape::HeaderLines},
+    {"marianela_bold", "marianela", PageShape::BoldLabels, true},
+    {"dickinson_divisions", "dickinson", PageShape::Divisions},
+    {"frankenstein_paragraphs", "frankenstein", PageShape::Paragraphs},
+};
+
+class CorpusPageHeads : public CorpusHeads {};
+
+// On both page roads the page names the author and title its text names,
+// and no paragraph of the book holds the labelled lines run together.
+TEST_P(CorpusPageHeads, ThePageNamesTheAuthorAndTitleOfItsText) {
+    const auto& [road, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (road == "htm" && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    const PageHeadVariant* variant = nullptr;
+    for (const PageHeadVariant& v : PageHeadVariants)
+        if (name == v.name) variant = &v;
+    ASSERT_NE(variant, nullptr);
+    const CorpusBook& book = BookNamed(variant->book);
+    const std::string text = OpenAndKeep(core::FromFsPath(Made(book.name, ".txt").string()),
+                                         "pageheads_txt_" + name + ".html0");
+    TearDown();
+    SetUp();
+    const fs::path page = made / (std::string(variant->book) + ".htm");
+    core::WriteWholeFile(core::FromFsPath(page.string()),
+                         PageOfText(TextAsUtf8(ReadFs(Text(book)), book.codePage), variant->shape));
+    if (road == "htmtext") {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+    if (variant->keepStyles) core::Settings().TxtKeepStyles = 1;
+    const std::string html0 =
+        OpenAndKeep(core::FromFsPath(page.string()), "pageheads_" + road + "_" + name + ".html0");
+    ASSERT_FALSE(text.empty() || html0.empty()) << ::testing::PrintToString(messages);
+    for (const char* id : {"BookAuthor", "BookTitle"}) {
+        ASSERT_FALSE(BookHeading(text, id).empty()) << id;
+        EXPECT_EQ(BookHeading(html0, id), BookHeading(text, id)) << id;
+    }
+    for (const std::string& p : Paragraphs(WithoutHead(html0))) {
+        const std::string words = Normal(p);
+        EXPECT_FALSE(words.find("TITLE ") != std::string::npos &&
+                     words.find("AUTHOR ") != std::string::npos)
+            << words.substr(0, 200);
+    }
+}
+
+std::string PageHeadName(const ::testing::TestParamInfo<RouteCase>& info) {
+    return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusPageHeads,
+                         ::testing::Combine(::testing::Values("htm", "htmtext"),
+                                            ::testing::Values("marianela_lines", "marianela_bold",
+                                                              "dickinson_divisions",
+                                                              "frankenstein_paragraphs")),
+                         PageHeadName);
+
 // --- a play's page ---
 
 // A play in five acts as a page (words of the tests' own): a row of links
