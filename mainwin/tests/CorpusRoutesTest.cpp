@@ -1960,7 +1960,8 @@ using PlayCase = std::tuple<std::string, std::string>;  // road, how the links s
 class CorpusPlayPage : public CorpusRoutes {};
 
 // One title for each act, once; neither the links to them nor a speech is
-// one, on both page roads, whether the links stand in a row or one a line.
+// one, on both page roads, whether the links stand in a row or one a line;
+// the title and the byline under it name the book.
 TEST_P(CorpusPlayPage, EveryActIsOneTitleAndNoSpeechIsOne) {
     const auto& [road, links] = GetParam();
     if (road == "htm" && office::SuiteProgram().empty())
@@ -1986,6 +1987,10 @@ TEST_P(CorpusPlayPage, EveryActIsOneTitleAndNoSpeechIsOne) {
         for (const char* speaker : PlaySpeakers)
             EXPECT_NE(title.rfind(std::string(speaker) + " ", 0), 0u) << title;
     }
+    // Its title heads it and its byline under it names the author, over the
+    // page's title element, which names both.
+    EXPECT_EQ(BookHeading(html0, "BookTitle"), "THE LANTERN KEEPER");
+    EXPECT_EQ(BookHeading(html0, "BookAuthor"), "THOMAS HALE");
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, CorpusPlayPage,
