@@ -206,6 +206,16 @@ bool SignsALetter(const Formatting& f) {
     return plain.back() == '.' && !above.empty() && OpensAfterALetter(f.call.Following);
 }
 
+// A heading its contents list names in the same words stands in the list
+// where the paragraph after it is another entry of the list (the first
+// chapter after the list's last entry); the chapter's own text follows the
+// heading. Unknown without the paragraph after it.
+std::optional<bool> StandsInTheList(const Formatting& f) {
+    if (f.call.Following.empty()) return std::nullopt;
+    const auto next = PatternOfParagraph(f.call.Following.front());
+    return next == textlib::PatternLine::Listed || next == textlib::PatternLine::Text;
+}
+
 // What the document's own patterns make of the element: a heading of a
 // shape it repeats is a title, the name under one its subtitle, a line
 // they call text (a contents list's entry, a year alone) a paragraph.
@@ -218,6 +228,11 @@ std::optional<Outcome> JudgeByPattern(const Formatting& f) {
         case textlib::PatternLine::Text:
             if (f.call.ForcedTitle) return std::nullopt;
             return Outcome::Paragraph;
+        case textlib::PatternLine::Listed: {
+            const auto listed = StandsInTheList(f);
+            if (f.call.ForcedTitle || !listed) return std::nullopt;
+            return *listed ? Outcome::Paragraph : Outcome::Title;
+        }
         default:
             return Outcome::Subtitle;
     }

@@ -102,9 +102,11 @@ int NumberAt(const std::string& t, size_t at, size_t& end, bool& roman) {
     return RomanValue(t.substr(at, end - at));
 }
 
-// A letter of a word, or a reference to one the code page lacks ("&#237;").
+// A letter of a word ("\xB8" and "\xA8" too, the page's letters outside
+// its run of capitals and small letters), or a reference to one the code
+// page lacks ("&#237;").
 bool IsWordByte(unsigned char c) {
-    return IsLetter(c) || IsDigit(c) || c == '&' || c == '#' || c == ';';
+    return IsLetter(c) || IsDigit(c) || c == 0xB8 || c == 0xA8 || c == '&' || c == '#' || c == ';';
 }
 
 // The heading word before the number: one word opening with a capital.
@@ -558,12 +560,20 @@ std::unordered_map<std::string, PatternLine> FindParagraphPatterns(
     const BookPatternLines marks = FindBookPatterns(text);
     std::unordered_map<std::string, PatternLine> kinds;
     std::unordered_set<std::string> twice;
+    auto listed = [](PatternLine a, PatternLine b) {
+        return (a == PatternLine::Text || a == PatternLine::Listed) &&
+               (b == PatternLine::Heading || b == PatternLine::Listed);
+    };
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         const auto mark = marks.find(starts[i]);
         const std::string key = PatternKey(paragraphs[i]);
         if (mark == marks.end() || key.empty()) continue;
         const auto [known, added] = kinds.emplace(key, mark->second);
-        if (!added && known->second != mark->second) twice.insert(key);
+        if (added || known->second == mark->second) continue;
+        if (listed(known->second, mark->second) || listed(mark->second, known->second))
+            known->second = PatternLine::Listed;
+        else
+            twice.insert(key);
     }
     for (const std::string& key : twice) kinds.erase(key);
     return kinds;

@@ -1267,6 +1267,13 @@ const Expected ExpectedFigures[] = {
     // the text engine's rules for such lines, and so is "(Trade Mark)"
     // below the book's name.
     {"htmtext", "colonel", 99.0, 0, 7},
+    // A page of the Russian novel's paragraphs through the office suite:
+    // the missing chapter's heading in capitals under the appendix's title
+    // is its subtitle by the paragraph formatter's test (a title close
+    // above it). The poem's "Эпилог" alone among its lines is a title by the
+    // title keyword list, which the tests' program folder does not hold.
+    {"htm", "kapitan", 99.0, 1, 2},
+    {"htm", "ruslan", 99.0, 1, 2},
     {"rtf", "colonel", 99.0, 0, 20},
     {"rtf", "katrine", 99.0, 0, 15},
     {"doc", "colonel", 99.0, 0, 30},
@@ -1362,7 +1369,8 @@ INSTANTIATE_TEST_SUITE_P(Western, CorpusRoutes,
 // text, on both page roads.
 INSTANTIATE_TEST_SUITE_P(Pages, CorpusRoutes,
                          ::testing::Combine(::testing::Values("htm", "htmtext", "pre", "pretext"),
-                                            ::testing::Values("dickinson")),
+                                            ::testing::Values("dickinson", "marianela",
+                                                              "frankenstein", "kapitan", "ruslan")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Cp866, CorpusRoutes,
                          ::testing::Combine(::testing::Values("cp866"),

@@ -143,6 +143,39 @@ TEST(BookPatterns, AHeadingNumberedInWordsIsTheBooksWhenItsWordOpensNoText) {
     winapi::ReplaceAll(twice, "druga", "pierwsza");
     winapi::ReplaceAll(twice, "czwarta", "trzecia");
     EXPECT_EQ(Said(twice).count(books[0]), 0u);
+    // A number in words with the Windows-1251 "\xB8" in it is one word.
+    std::string cantos;
+    for (const char* canto : {"\xCF\xE5\xF1\xED\xFC \xEF\xE5\xF0\xE2\xE0\xFF",
+                              "\xCF\xE5\xF1\xED\xFC \xE2\xF2\xEE\xF0\xE0\xFF",
+                              "\xCF\xE5\xF1\xED\xFC \xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF"})
+        cantos += std::string(canto) + "\r\n\r\n" + Prose(3);
+    const auto sung = Said(cantos);
+    ASSERT_TRUE(sung.count("\xCF\xE5\xF1\xED\xFC \xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF"));
+    EXPECT_EQ(sung.at("\xCF\xE5\xF1\xED\xFC \xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF"),
+              PatternLine::Heading);
+}
+
+// In a book of paragraphs, a heading that its contents list names in the
+// same words is Listed: where it stands the paragraphs tell (the list's
+// entry or the chapter); a number alone there is text as before.
+TEST(BookPatterns, AHeadingTheContentsListNamesInItsWordsIsListed) {
+    std::vector<std::string> paragraphs = {"Title", "CONTENTS"};
+    for (int i = 1; i <= 4; ++i) paragraphs.push_back("Chapter " + std::to_string(i));
+    for (int i = 1; i <= 4; ++i) {
+        paragraphs.push_back("Chapter " + std::to_string(i));
+        for (int p = 0; p < 3; ++p)
+            paragraphs.push_back(
+                "The road went on over the hill, and the traveller went on with it until the "
+                "evening came down over the valley below him.");
+    }
+    paragraphs.push_back("1902");
+    const auto kinds = FindParagraphPatterns(paragraphs);
+    for (const char* key : {"chapter1", "chapter4"}) {
+        ASSERT_TRUE(kinds.count(key)) << key;
+        EXPECT_EQ(kinds.at(key), PatternLine::Listed) << key;
+    }
+    ASSERT_TRUE(kinds.count("1902"));
+    EXPECT_EQ(kinds.at("1902"), PatternLine::Text);
 }
 
 // A play's speeches open with their speakers' names in capitals: a speech
