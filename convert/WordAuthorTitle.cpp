@@ -354,10 +354,6 @@ bool WithLabelledLinesApart(const std::string& text, std::string& out) {
     return true;
 }
 
-// How far below the title its byline may stand: a subtitle, the book's
-// kind ("A Play in Five Acts") between them.
-constexpr int BylineReach = 3;
-
 // A head whose first paragraph of text is the title and whose byline below
 // it names the author gives them, the byline saying which is which; true
 // when it did.
@@ -391,7 +387,7 @@ bool TakeBylineHead(const std::string& text, AuthorTitleSearch& search) {
             search.Labelled = true;
             return true;
         }
-        if (++between >= BylineReach) return false;
+        if (++between >= textlib::BylineReach) return false;
     }
     return false;
 }

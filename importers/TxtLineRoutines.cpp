@@ -429,10 +429,6 @@ bool TakeLabelledHead(HeadSearch& h) {
     return true;
 }
 
-// How far below the title its byline may stand: a subtitle, the book's
-// kind ("A Play in Five Acts") between them.
-constexpr int BylineReach = 3;
-
 // The lines, counted from the current one, of a head whose first line of
 // text is the title and whose byline below it names the author; line 0 when
 // the head is of another shape.
@@ -462,7 +458,7 @@ BylineHead FindBylineHead(const HeadSearch& h) {
             found.AuthorLine = n;
             break;
         }
-        if (++between >= BylineReach) break;
+        if (++between >= textlib::BylineReach) break;
     }
     h.In.Seek(at);
     return found.AuthorLine != 0 ? found : BylineHead{};

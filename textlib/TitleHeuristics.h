@@ -50,6 +50,9 @@ HeadField LabelledHeadField(const std::string& line, std::string& value);
 // ("by Thomas Hale", "BY EMILY DICKINSON", "Por Benito Perez Galdos"):
 // the name after the word, or "" when the line is no such line.
 std::string BylineName(const std::string& line);
+// The byline stands on one of this many lines of text below the title (a
+// subtitle, the book's kind, "A Play in Five Acts", between them).
+inline constexpr int BylineReach = 3;
 
 // A line of a book's own contents list, which names chapters without being
 // one: its column heading ("CHAPTER ... PAGE", "CHAP. PAGE", "PAGE") or a
