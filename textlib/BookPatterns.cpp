@@ -420,6 +420,23 @@ void MarkSpeeches(const std::vector<Line>& lines, BookPatternLines& marks) {
             for (size_t i : at) marks.emplace(lines[i].start, PatternLine::Text);
 }
 
+// Years from and to, a dash between them ("1817-1822", "1820 - 21").
+bool IsYearSpan(const std::string& t) {
+    constexpr size_t YearDigits = 4;
+    size_t at = 0;
+    while (at < t.size() && IsDigit(static_cast<unsigned char>(t[at]))) ++at;
+    if (at != YearDigits) return false;
+    const size_t dash = t.find_first_not_of(' ', at);
+    if (dash == std::string::npos ||
+        std::string_view("-\x96\x97").find(t[dash]) == std::string::npos)
+        return false;
+    const size_t to = t.find_first_not_of(' ', dash + 1);
+    if (to == std::string::npos) return false;
+    size_t end = to;
+    while (end < t.size() && IsDigit(static_cast<unsigned char>(t[end]))) ++end;
+    return end == t.size() && end - to >= 2 && end - to <= YearDigits;
+}
+
 bool HoldsHeadings(const BookPatternLines& marks) {
     return std::any_of(marks.begin(), marks.end(),
                        [](const auto& mark) { return mark.second == PatternLine::Heading; });
@@ -525,11 +542,12 @@ BookPatternLines FindBookPatterns(const std::string& text) {
     if (!HoldsHeadings(marks)) MarkDates(lines, marks);
     MarkLetters(lines, marks);
     MarkSpeeches(lines, marks);
-    // A number alone where the book numbers no heading so: a year, a page.
-    if (!numbersAlone)
-        for (const Line& line : lines)
-            if (IsNumberAlone(line.text) && !marks.count(line.start))
-                marks[line.start] = PatternLine::Text;
+    // A number alone where the book numbers no heading so: a year, a page;
+    // and years from and to ("1817-1822"), which number none.
+    for (const Line& line : lines)
+        if (((!numbersAlone && IsNumberAlone(line.text)) || IsYearSpan(line.text)) &&
+            !marks.count(line.start))
+            marks[line.start] = PatternLine::Text;
     return marks;
 }
 

@@ -438,6 +438,44 @@ TEST_F(WordDocumentImportTest, AReformattedPageKeepsItsBlocksAndItsTextsLines) {
     MarkedTextEngine().Use(nullptr);
 }
 
+// Re-formatted completely with its links kept, a page whose headings hold
+// their anchors lists each heading in the contents by its words: the
+// anchor inside it is no part of its entry.
+TEST_F(WordDocumentImportTest, AReformattedPagesContentsNamesItsHeadingsByTheirWords) {
+    const std::string prose =
+        "<p>The travellers went on along the road for many days, and nobody knew where it would "
+        "end, for it was long and the weather was cold all the way to the mountains.</p>";
+    std::string page = "<html><head><title>Roads</title></head><body>";
+    for (const char* chapter : {"I", "II", "III"}) {
+        page += std::string("<h2><a name=\"CHAPTER_") + chapter + "\" id=\"CHAPTER_" + chapter +
+                "\" />CHAPTER " + chapter + ".</h2>";
+        for (int i = 0; i < 5; ++i) page += prose;
+    }
+    page += "</body></html>";
+    MarkupKeepingEngine marked;
+    struct PageText : bookdoc::IHtml0Queries {
+        void ExtractTextFromHtml(std::string& html, bool removeAllTags, bool convertOnly,
+                                 bool skipConversion) override {
+            convert::ExtractTextFromHtml(html, {removeAllTags, convertOnly, skipConversion}, "htm");
+        }
+    } pageText;
+    core::UsingImplementer<bookdoc::IHtml0Queries> passed(bookdoc::Html0Queries(), pageText);
+    MarkedTextEngine().Use(&marked);
+    core::Settings().Contents = true;
+    Settings(false, true);
+    bool asIs = false;
+    const std::string html =
+        core::ReadWholeFile(ConvertHtmlToHtml0(session, Source("roads.htm", page), asIs));
+    MarkedTextEngine().Use(nullptr);
+    const size_t contents = html.find("<SPAN id=BCONTENTS>");
+    ASSERT_NE(contents, std::string::npos) << html.substr(0, 3000);
+    const std::string block = html.substr(contents, html.find("</SPAN>", contents) - contents);
+    for (const char* entry : {"\">CHAPTER I.</A>", "\">CHAPTER II.</A>", "\">CHAPTER III.</A>"})
+        EXPECT_NE(block.find(entry), std::string::npos) << entry << "\n" << block;
+    EXPECT_EQ(block.find("name=\"CHAPTER"), std::string::npos) << block;
+    EXPECT_EQ(block.find_first_of("\x16\x17"), std::string::npos) << block;
+}
+
 TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {
     Settings(true, false);
     suite.State.Outputs[office::FormatHtml] = "";  // an empty page is a failure

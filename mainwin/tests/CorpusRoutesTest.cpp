@@ -1488,8 +1488,14 @@ std::vector<std::string> BookContents(const std::string& name) {
 TEST_P(CorpusContents, ListsEveryHeadingOfTheBookAndNothingElse) {
     const auto& [route, name] = GetParam();
     if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(route) && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
     core::Settings().Contents = true;
     core::Settings().Bookmarks = true;
+    if (Reformats(route)) {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
     const CorpusBook& book = BookNamed(name);
     const std::string html0 =
         OpenAndKeep(Input(route, book), "contents_" + route + "_" + name + ".html0");
@@ -1518,6 +1524,19 @@ INSTANTIATE_TEST_SUITE_P(Novels, CorpusContents,
                                             ::testing::Values("colonel", "katrine", "kapitan",
                                                               "igrok", "dikanka", "kazaki", "kto",
                                                               "sestry", "frankenstein", "ruslan")),
+                         CaseName);
+// Pages of the books' text preformatted, on both page roads, and pages of
+// the novels' paragraphs re-formatted completely. (Kept in its format, a
+// page of paragraphs takes the headings its formatter's tests read beside
+// its own: the shape check of the routes measures it.)
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusContents,
+                         ::testing::Combine(::testing::Values("pre", "pretext"),
+                                            ::testing::Values("frankenstein", "kapitan", "ruslan",
+                                                              "katrine", "colonel")),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(ReformattedPages, CorpusContents,
+                         ::testing::Combine(::testing::Values("htmtext"),
+                                            ::testing::Values("frankenstein", "kapitan")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusContents,
                          ::testing::Combine(::testing::Values("cp1251", "koi8r", "cp866"),

@@ -178,6 +178,25 @@ TEST(BookPatterns, AHeadingTheContentsListNamesInItsWordsIsListed) {
     EXPECT_EQ(kinds.at("1902"), PatternLine::Text);
 }
 
+// Years from and to at a poem's end number nothing, whatever the book's
+// headings; a line of other figures is no such span.
+TEST(BookPatterns, YearsFromAndToAreText) {
+    std::string text = "1\r\n\r\n" + Prose(3) + "2\r\n\r\n" + Prose(3) + "3\r\n\r\n" + Prose(3);
+    for (const char* line : {"1817\x97"
+                             "1822",
+                             "1820 - 21", "12-14", "1817\x97"})
+        text += std::string(line) + "\r\n\r\n" + Prose(1);
+    const auto said = Said(text);
+    for (const char* span : {"1817\x97"
+                             "1822",
+                             "1820 - 21"}) {
+        ASSERT_TRUE(said.count(span)) << span;
+        EXPECT_EQ(said.at(span), PatternLine::Text) << span;
+    }
+    EXPECT_EQ(said.at("1"), PatternLine::Heading);
+    for (const char* other : {"12-14", "1817\x97"}) EXPECT_FALSE(said.count(other)) << other;
+}
+
 // A play's speeches open with their speakers' names in capitals: a speech
 // broken off after a word in capitals ("JOHN. I\x97") is text, while the
 // acts stay headings and a name that opens one line only ("ACT II.", a
