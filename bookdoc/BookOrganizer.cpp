@@ -8,6 +8,7 @@
 #include "core/CoreState.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/StringHelpers.h"
@@ -17,8 +18,10 @@ namespace bookdoc {
 namespace {
 
 std::string InfoLine() {
-    return "books found: " + std::to_string(BookOrganizer::FoundBooks()) +
-           " books cataloged: " + std::to_string(BookOrganizer::CatalogedBooks());
+    return core::Msg("books found: ", "найдено книг: ") +
+           std::to_string(BookOrganizer::FoundBooks()) +
+           core::Msg(" books cataloged: ", " внесено в каталог: ") +
+           std::to_string(BookOrganizer::CatalogedBooks());
 }
 
 std::string TrimEnds(std::string s, std::string_view chars) {

@@ -136,7 +136,7 @@ bool MakeEmptyBookFile() {
     const std::string head = MakeHtmlBodyHeader("#FFFFFF", "#000000", "3", "Times New Roman", false,
                                                 "normal", "245px", "normal", false, "");
     const std::string text =
-        head + FirstParagraphMarkup + CrLf + LastParagraphMarkup + CrLf + "</BODY></HTML>";
+        head + FirstParagraphMarkup() + CrLf + LastParagraphMarkup + CrLf + "</BODY></HTML>";
     const std::string path = InProgramFolder("NewBook.html0");
     core::FileOperation(0, path);
     return core::WriteWholeFile(path, text);

@@ -3,6 +3,8 @@
 #include "bookdoc/BookPages.h"
 #include "bookdoc/LiveDocument.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
+#include "core/Paths.h"
 #include "core/RegExpHelpers.h"
 #include "core/ServiceSlot.h"
 #include "core/SettingsStore.h"
@@ -13,6 +15,11 @@
 #include "textlib/TextStructure.h"
 
 namespace bookdoc {
+
+std::string FirstParagraphMarkup() {
+    return "<DIV id=FirstPar align=justify>&nbsp;&nbsp;&nbsp;&nbsp;" +
+           core::AnsiText(core::Msg("Start to type here", "Начните печатать здесь")) + "</DIV>";
+}
 
 core::PassedIn<IHtml0Editing>& Html0Editing() {
     static core::PassedIn<IHtml0Editing> holder{"IHtml0Editing", "editops"};

@@ -20,8 +20,9 @@ inline constexpr const char* TitleSpanOpen = "<SPAN id=title>";
 inline constexpr const char* TitleSpanStart = "<SPAN id=title";
 inline constexpr const char* SignatureSpanOpen = "<SPAN id=FCSIGN>";
 inline constexpr const char* KeepBrMarkup = "<BR id=KeepBr>";
-inline constexpr const char* FirstParagraphMarkup =
-    "<DIV id=FirstPar align=justify>&nbsp;&nbsp;&nbsp;&nbsp;Start to type here</DIV>";
+// The only paragraph of a new empty book, its invitation in the interface
+// language (in the system code page).
+std::string FirstParagraphMarkup();
 inline constexpr const char* LastParagraphMarkup =
     "<DIV id=LastPar align=justify>&nbsp;&nbsp;&nbsp;&nbsp;</DIV>";
 inline constexpr const char* ShortLastParagraphMarkup =

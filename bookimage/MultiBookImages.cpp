@@ -272,6 +272,7 @@ void MakeMultiBookImages(BookImageBatchWindow& window) {
     st.BookImageCoverPicture.clear();
     st.BookCoverTag.clear();
     window.EnableCommands(false);
+    window.ShowRunDevice(device);
     BatchRun run{window,
                  window.BookPaths(),
                  device,

@@ -19,6 +19,8 @@ class BookImageBatchWindow {
     virtual void SetOverallProgress(int done, int total) = 0;
     virtual void SetBookProgress(int percent) = 0;
     virtual void SetCounts(int made, int failed) = 0;
+    // The device whose books the run makes, as it starts.
+    virtual void ShowRunDevice(const std::string& /*device*/) {}
     // Asked before each book after the first: true ends the run there.
     virtual bool StopRequested() const { return false; }
 };

@@ -12,7 +12,6 @@ namespace cleaner {
 
 namespace {
 
-constexpr size_t HeaderBytes = 8;
 // Two empty texts (-1 each) and three flag words.
 constexpr size_t SmallestRecord = 14;
 constexpr int16_t FlagSet = 1;

@@ -58,6 +58,14 @@ option(FC_UNITY "Compile the sources of each target in batches" ${fc_cache_off})
 set(FC_UNITY_BATCH_SIZE 32 CACHE STRING "Source files in one batch of FC_UNITY")
 set(CMAKE_UNITY_BUILD ${FC_UNITY})
 set(CMAKE_UNITY_BUILD_BATCH_SIZE ${FC_UNITY_BATCH_SIZE})
+# In a batch every source is a file the batch includes, and g++ takes the
+# unnamed namespace of such a file for a header's, which every file that
+# includes it would share: a class of a source's own that holds or derives
+# from one (a test's fixture) is then reported as used across files, where
+# the batch includes the source only once.
+if(FC_UNITY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+endif()
 include(${CMAKE_CURRENT_LIST_DIR}/UnityApart.cmake)
 
 # fc_unity_apart(<sources>): keeps the sources listed in FC_UNITY_APART out of
@@ -106,6 +114,19 @@ if(FC_HAVE_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# The standard library silences, around its own string code, three of the
+# compiler's late warnings that this code sets off once inlined into a
+# caller (false alarms: "forming offset [32, 40] is out of the bounds [0, 32]"
+# for a string + "..."; a find's bound "exceeds maximum object size"). g++
+# before 13 leaves those pragmas out of a precompiled header, so every file
+# that reuses one meets the alarms of the library's code; they are silenced
+# in those files, as the library itself silences them. A build without the
+# precompiled headers (FC_PCH=OFF) still reports them for the suite's own code.
+set(fc_pch_lost_pragmas "")
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  set(fc_pch_lost_pragmas -Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+endif()
+
 # fc_precompile(<target> <kind>): the test framework with the standard
 # headers most tests use (kind TESTS), with the toolkit headers as well
 # (TESTS_WX), the toolkit headers alone for its libraries (WX), or the
@@ -124,6 +145,7 @@ function(fc_precompile target kind)
     fc_make_pch_owner(${owner} ${kind})
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
+  target_compile_options(${target} PRIVATE ${fc_pch_lost_pragmas})
   # C sources a folder adds later have no header to reuse (nor a batch: the
   # batch of C files would look for one).
   cmake_language(EVAL CODE "cmake_language(DEFER CALL fc_skip_pch_for_c ${target})")
@@ -157,6 +179,7 @@ function(fc_make_pch_owner owner kind)
   list(TRANSFORM headers PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
   list(TRANSFORM headers APPEND ">")
   target_precompile_headers(${owner} PRIVATE ${headers})
+  target_compile_options(${owner} PRIVATE ${fc_pch_lost_pragmas})
 endfunction()
 
 function(fc_skip_pch_for_c target)

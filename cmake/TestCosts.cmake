@@ -56,3 +56,6 @@ fc_test_costs(mainwin/forms 5
 fc_test_costs(devwriters/forms 5 PsionWindow.ANovelMadeWithTheDefaultsOpensAgainWhole)
 fc_test_costs(bookdoc 4 TagTree.LargeBookWithFaultsAtItsEnd TagTree.LargeSoundBookPasses)
 fc_test_costs(formshifter 4 OfficeDocuments.RtfAndWordDocumentGiveTheirText)
+fc_test_costs(mainwin/forms 60
+  LayingOutStart.WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays)
+fc_test_costs(mainwin/forms 17 ILiadWindow.TheIliadPdfOfABookOfAMegabyteIsMade)

@@ -18,6 +18,7 @@ set(FC_UNITY_APART
   fb2/tests/Fb2RoundTripTest.cpp
   importers/tests/Fb2VariantsTest.cpp
   notes/NotesLists.cpp
+  platform/webview/NavigationGestures.cpp
   readview/forms/tests/ReadingALongBookTest.cpp
   shelfscope/forms/PageBytes.cpp
   textlib/tests/CharsetDetectionTest.cpp

@@ -5,6 +5,7 @@
 
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MainWindowHost.h"
 #include "core/Paths.h"
 #include "core/WaitFunction.h"
@@ -91,12 +92,13 @@ void RecursiveSearch(const std::string& folderIn, const std::string& mask, ISear
         if (kind == WalkKind::Organizer) {
             window.OrganizeFcFile(path);
             ++FolderSearch().OrganizerBooksFound;
-            window.SetInfoLabel(
-                "books found: " + std::to_string(FolderSearch().OrganizerBooksFound) +
-                " books cataloged: " + std::to_string(FolderSearch().OrganizerBooksCataloged));
+            window.SetInfoLabel(Msg("books found: ", "найдено книг: ") +
+                                std::to_string(FolderSearch().OrganizerBooksFound) +
+                                Msg(" books cataloged: ", " внесено в каталог: ") +
+                                std::to_string(FolderSearch().OrganizerBooksCataloged));
         } else {
             window.AddFound(path);
-            window.SetInfoLabel("found: " + std::to_string(window.FoundCount()));
+            window.SetInfoLabel(Msg("found: ", "найдено: ") + std::to_string(window.FoundCount()));
         }
     }
     for (const auto& sub : SubFolders(folder)) {
@@ -293,7 +295,8 @@ void SearchFilesForJoin(const std::string& folderIn, const std::string& mask,
             return;
         }
         window.AddFound(folder + e.name);
-        window.SetInfoLabel("...looking for files...: " + std::to_string(window.FoundCount()));
+        window.SetInfoLabel(Msg("...looking for files...: ", "...поиск файлов...: ") +
+                            std::to_string(window.FoundCount()));
     }
     Pointer(false);
     WaitWithMessagePump(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <type_traits>
 
 #include "core/BookSession.h"
@@ -91,23 +92,86 @@ void SettingsHost::ShowMessage(const std::string& text) {
     MsgInfo(text);
 }
 
-std::string SettingsUpdateMessage() {
-    return std::string("   ") + ProgramTitle + " update found\r\nThe default settings will be used";
+namespace {
+
+// The stored place of the interface-language field.
+constexpr int LanguageFieldNumber() {
+    int number = 0;
+#define FC_LANGUAGE_FIELD(no, kind, name, def) \
+    if (std::string_view(#name) == "RusHelp") number = no;
+    FC_SETTINGS_FIELDS(FC_LANGUAGE_FIELD)
+#undef FC_LANGUAGE_FIELD
+    return number;
 }
 
-std::string SettingsDamagedMessage(const SettingsReadResult& read) {
-    const std::string name = std::string(ProgramTitle) + ".ini";
+std::string SettingsFileName() {
+    return std::string(ProgramTitle) + ".ini";
+}
+
+std::string Pick(bool russian, const std::string& english, const std::string& russianText) {
+    return russian ? russianText : english;
+}
+
+}  // namespace
+
+SettingsFileLanguage LanguageOfSettingsBytes(const std::string& bytes) {
+    SettingsRecord record;
+    if (DecodeSettingsRecordPartly(bytes, record).FieldsRead < LanguageFieldNumber())
+        return std::nullopt;
+    return record.RusHelp;
+}
+
+std::string InSettingsFileLanguage(SettingsFileLanguage russian,
+                                   const std::function<std::string(bool russian)>& message) {
+    if (russian) return message(*russian);
+    return message(false) + "\r\n\r\n" + message(true);
+}
+
+std::string SettingsUpdateMessage(bool russian) {
+    return Pick(
+        russian,
+        std::string("   ") + ProgramTitle + " update found\r\nThe default settings will be used",
+        std::string("   Найдено обновление ") + ProgramTitle +
+            "\r\nБудут использованы настройки по умолчанию");
+}
+
+std::string SettingsDamagedMessage(const SettingsReadResult& read, bool russian) {
+    const std::string name = SettingsFileName();
     if (read.FieldsRead >= SettingsFieldCount)
-        return "The list of recent books in " + name +
-               " is damaged: it starts as by default (empty), every other setting was read";
-    return "The file " + name + " is damaged: its first " + std::to_string(read.FieldsRead) +
-           " of " + std::to_string(SettingsFieldCount) +
-           " settings were read, the others and the list of recent books have their defaults";
+        return Pick(russian,
+                    "The list of recent books in " + name +
+                        " is damaged: it starts as by default (empty), every other setting was "
+                        "read",
+                    "Список последних книг в " + name +
+                        " повреждён: он начинается пустым, как по умолчанию, все остальные "
+                        "настройки прочитаны");
+    const std::string first = std::to_string(read.FieldsRead);
+    const std::string all = std::to_string(SettingsFieldCount);
+    return Pick(russian,
+                "The file " + name + " is damaged: its first " + first + " of " + all +
+                    " settings were read, the others and the list of recent books have their "
+                    "defaults",
+                "Файл " + name + " повреждён: прочитаны первые " + first + " из " + all +
+                    " настроек, остальные и список последних книг получили значения по "
+                    "умолчанию");
 }
 
-std::string SettingsEmptyMessage() {
-    return "The file " + std::string(ProgramTitle) +
-           ".ini is empty (its last writing did not end)\r\nThe default settings will be used";
+std::string SettingsEmptyMessage(bool russian) {
+    const std::string name = SettingsFileName();
+    return Pick(russian,
+                "The file " + name +
+                    " is empty (its last writing did not end)\r\nThe default settings will be "
+                    "used",
+                "Файл " + name +
+                    " пуст (его последняя запись не завершилась)\r\nБудут использованы "
+                    "настройки по умолчанию");
+}
+
+std::string SettingsKeptAsideLine(const std::string& copy, bool russian) {
+    if (copy.empty()) return "";
+    const std::string shown = Utf8Text(ShownPath(copy));
+    return Pick(russian, "\r\nThe file as it was is kept as " + shown,
+                "\r\nФайл в прежнем виде сохранён как " + shown);
 }
 
 // ---- the device settings file ----
@@ -264,11 +328,6 @@ void SetAllDefaults(SettingsState& s) {
     b.ReaderLineHeight = s.ReaderLineHeightDefault;
 }
 
-std::string KeptAsideLine(const std::string& copy) {
-    return copy.empty() ? std::string()
-                        : "\r\nThe file as it was is kept as " + Utf8Text(ShownPath(copy));
-}
-
 // Takes what can be read of a damaged file; the rest keeps its default.
 void ReadDamagedFile(SettingsHost& mainWindow, SettingsState& s, const std::string& bytes) {
     const std::string& file = Globals().SettingsFile;
@@ -278,7 +337,11 @@ void ReadDamagedFile(SettingsHost& mainWindow, SettingsState& s, const std::stri
     static_cast<SettingsRecord&>(s) = std::move(record);
     WriteErrorLog("settings file damaged, " + std::to_string(read.FieldsRead) +
                   " settings read: " + file);
-    mainWindow.ShowMessage(SettingsDamagedMessage(read) + KeptAsideLine(copy));
+    const SettingsFileLanguage language =
+        read.FieldsRead >= LanguageFieldNumber() ? SettingsFileLanguage(s.RusHelp) : std::nullopt;
+    mainWindow.ShowMessage(InSettingsFileLanguage(language, [&](bool russian) {
+        return SettingsDamagedMessage(read, russian) + SettingsKeptAsideLine(copy, russian);
+    }));
 }
 
 // Reads the settings file over the defaults. False when the file was
@@ -289,13 +352,17 @@ bool ReadSettingsFile(SettingsHost& mainWindow, SettingsState& s) {
     if (bytes.empty()) {
         // Nothing to keep: a write that never finished, no older version.
         WriteErrorLog("settings file empty, the defaults used: " + file);
-        mainWindow.ShowMessage(SettingsEmptyMessage());
+        // An empty file holds no language.
+        mainWindow.ShowMessage(InSettingsFileLanguage(std::nullopt, SettingsEmptyMessage));
         return false;
     }
     if (bytes.size() <= 100) {
         WriteErrorLog("settings file of an old version replaced by the defaults: " + file);
         const std::string copy = KeepFileAside(file);
-        mainWindow.ShowMessage(SettingsUpdateMessage() + KeptAsideLine(copy));
+        mainWindow.ShowMessage(
+            InSettingsFileLanguage(LanguageOfSettingsBytes(bytes), [&](bool russian) {
+                return SettingsUpdateMessage(russian) + SettingsKeptAsideLine(copy, russian);
+            }));
         FileOperation(FaDeleteFiles, file);
         return false;
     }

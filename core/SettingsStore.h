@@ -6,6 +6,8 @@
 // reader's option and style records. Both are replaced safely (temporary file
 // and rename), so a failed write leaves the previous file.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/SettingsRecord.h"
@@ -84,12 +86,22 @@ class SettingsHost {
     virtual void ShowMessage(const std::string& text);
 };
 
-// The messages of the restore (English only: the language is not yet read).
-std::string SettingsUpdateMessage();
-std::string SettingsReadErrorMessage();
+// The language the messages about a settings file are told in: the
+// interface language its readable part holds (true: Russian), or none when
+// the damage comes before it.
+using SettingsFileLanguage = std::optional<bool>;
+SettingsFileLanguage LanguageOfSettingsBytes(const std::string& bytes);
+// The message in that language, or in both (English first) when none is known.
+std::string InSettingsFileLanguage(SettingsFileLanguage russian,
+                                   const std::function<std::string(bool russian)>& message);
+
+// The messages of the restore, in one language.
+std::string SettingsUpdateMessage(bool russian);
 // What a damaged file gave: how many settings were read, what has its default.
-std::string SettingsDamagedMessage(const SettingsReadResult& read);
-std::string SettingsEmptyMessage();
+std::string SettingsDamagedMessage(const SettingsReadResult& read, bool russian);
+std::string SettingsEmptyMessage(bool russian);
+// The line that names the copy of the file kept beside it ("" for none).
+std::string SettingsKeptAsideLine(const std::string& copy, bool russian);
 
 // Start-up: every setting gets its default, then (unless defaultsOnly) the
 // settings file is read over them. A file of 100 bytes or less is deleted

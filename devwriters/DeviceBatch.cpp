@@ -135,6 +135,8 @@ mainwin::BatchOutcome MakePsionForBatch(const mainwin::BatchBookValues& v) {
             return {true, request.OutputPath, ""};
         case PsionOutcome::Busy:
             return DeviceBusy;
+        case PsionOutcome::Kept:
+            return {false, "", "", true};
         case PsionOutcome::Failed:
             break;
     }

@@ -46,9 +46,9 @@ std::string ReadFranklinBook() {
     importers::InsertFb2Description(core::Session(), html, false);
     bookdoc::RemoveEditorDescriptionLink(html);
     bookdoc::RemoveSignatureBlock(html);
-    // The chapter titles and subtitles are the publisher's headings: the
-    // cleaning below takes the spans away.
-    palmlit::MobiChapterHeadings(html, false);
+    // The chapter titles and subtitles are the publisher's headings, each
+    // chapter on a page of its own: the cleaning below takes the spans away.
+    palmlit::MobiChapterHeadings(html);
     bookdoc::ArrangeHtmlForExport(html, bookdoc::ExportRows::Franklin);
     core::ShowStatusBusy(StatusText(WriterStatus::ArrangingDashes));
     core::FranklinReplaceDashes(html);
@@ -56,10 +56,12 @@ std::string ReadFranklinBook() {
 }
 
 // Only the heading tags H1 to H6 become centred H2: a rule kept in this
-// export must stay a rule, not open a heading that swallows the book.
+// export is the book's page break, and becomes the reader's, not a heading
+// that swallows the book.
 void ArrangeFranklinTitles(std::string& html) {
     core::ShowStatusBusy(StatusText(WriterStatus::ArrangingTitles));
     FranklinSwap(html, "&nbsp;", std::string(1, FranklinNbsp), FranklinExact);
+    palmlit::MobiPageBreaks(html);
     FranklinSwap(html, "\x85", "...", FranklinExact);
     FranklinSwap(html, "<P align=center>", "<DIV align=center>", FranklinAnyCase);
     FranklinSwap(html, "</P>", "</DIV>", FranklinAnyCase);

@@ -3,6 +3,7 @@
 #include "core/Base64.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MsgBox.h"
 #include "core/Paths.h"
 #include "core/StringHelpers.h"
@@ -293,11 +294,13 @@ ImportedDescription ReadFb2Description(const ImportRequest& request) {
 std::string ImportProblemMessage(ImportProblem problem, const std::string& path) {
     switch (problem) {
         case ImportProblem::NoDescription:
-            return path + "\r\nVuvider Book description not found";
+            return path + "\r\n" +
+                   core::Msg("Vuvider Book description not found",
+                             "описание Vuvider Book не найдено");
         case ImportProblem::NoEncoding:
-            return path + "\r\nencoding not found";
+            return path + "\r\n" + core::Msg("encoding not found", "кодировка не найдена");
         case ImportProblem::UnknownEncoding:
-            return path + "\r\nunknown encoding";
+            return path + "\r\n" + core::Msg("unknown encoding", "неизвестная кодировка");
         default:
             return "";
     }

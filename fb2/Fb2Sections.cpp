@@ -72,7 +72,7 @@ void OpenLeadingSection(std::string& text) {
     text.insert(0, SectionOpen);
 }
 
-size_t SkipBlanks(const std::string& text, size_t at) {
+size_t SkipSpaces(const std::string& text, size_t at) {
     while (at < text.size() && text[at] == ' ') ++at;
     return at;
 }
@@ -91,15 +91,15 @@ size_t ElementAt(const std::string& text, size_t at, const std::string& name) {
 // Where the epigraphs (and the empty lines among them) that open the text
 // end.
 size_t EpigraphsEnd(const std::string& text) {
-    size_t at = SkipBlanks(text, 0);
+    size_t at = SkipSpaces(text, 0);
     for (;;) {
         if (text.compare(at, sizeof EmptyLineTag - 1, EmptyLineTag) == 0) {
-            at = SkipBlanks(text, at + sizeof EmptyLineTag - 1);
+            at = SkipSpaces(text, at + sizeof EmptyLineTag - 1);
             continue;
         }
         const size_t end = ElementAt(text, at, "epigraph");
         if (end == std::string::npos) return at;
-        at = SkipBlanks(text, end);
+        at = SkipSpaces(text, end);
     }
 }
 
@@ -111,10 +111,10 @@ bool IsBlankOrEmptyLines(std::string text) {
 // The body's own title and epigraphs before its first section (a picture
 // before them stays), cut out of the text in the forms the passes leave.
 void CutBodyHead(std::string& text) {
-    size_t start = SkipBlanks(text, 0);
+    size_t start = SkipSpaces(text, 0);
     for (; text.compare(start, 6, "<image") == 0 ||
            text.compare(start, sizeof EmptyLineTag - 1, EmptyLineTag) == 0;
-         start = SkipBlanks(text, start)) {
+         start = SkipSpaces(text, start)) {
         const size_t end = text.find("/>", start);
         if (end == std::string::npos) return;
         start = end + 2;
@@ -122,7 +122,7 @@ void CutBodyHead(std::string& text) {
     std::string head;
     size_t at = start;
     for (;;) {
-        at = SkipBlanks(text, at);
+        at = SkipSpaces(text, at);
         if (text.compare(at, sizeof EmptyLineTag - 1, EmptyLineTag) == 0) {
             at += sizeof EmptyLineTag - 1;
             continue;

@@ -22,6 +22,8 @@ enum class MsgId {
     ToText,
     CreatingPdf,
     CannotCreatePdf,
+    NothingPrinted,       // why: the suite printed no file
+    PrintFileNotMadePdf,  // why: the PDF printer made no PDF of the print file
     CheckingPdfCreator,
     CannotSetPrinter,
     PrintingPostScript,

@@ -114,7 +114,7 @@ void FinishPrintFile(IliadControls& controls, const std::string& raw) {
     if (ConvertPostScriptToPdf(controls, raw))
         ReportIliadSuccess(controls, IliadOutput().IliadPdfOutputPath);
     else
-        core::MsgInfo(Msg(MsgId::CannotCreatePdf));
+        core::MsgInfo(Msg(MsgId::CannotCreatePdf) + ":\r\n" + Msg(MsgId::PrintFileNotMadePdf));
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ void MakeILiadPdfWithPdfCreator(IliadControls& controls, bool& test) {
     if (core::FileExists(raw))
         FinishPrintFile(controls, raw);
     else
-        core::MsgInfo(Msg(MsgId::CannotCreatePdf));
+        core::MsgInfo(Msg(MsgId::CannotCreatePdf) + ":\r\n" + Msg(MsgId::NothingPrinted));
 }
 
 void MakeILiadPdfWithUserWord(IliadControls& controls, bool& test) {

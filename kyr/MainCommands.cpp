@@ -61,7 +61,8 @@ std::vector<KyrMenuItem> EditItems(bool popup) {
         return popup ? popupName : menuName;
     };
     std::vector<KyrMenuItem> items{
-        Item(n("uDelete", "Ed1_Delete"), popup ? "delete (Del)" : "delete", "DeleteSelection"),
+        Item(n("uDelete", "Ed1_Delete"), popup ? "delete (Del)" : "delete", "DeleteSelection", "",
+             popup ? "" : "Del"),
         Item(n("uCut", "Ed_Cut"), "cut (Ctrl+X, Shift+Del)", "CopySelectionHtml", "cut"),
         Item(n("uCopy", "Ed2_Copy"), "copy (Ctrl+C, Ctrl+Ins)", "CopySelectionHtml", "copy"),
         Item(n("uPaste", "Ed3_Paste"), "paste (Ctrl+V, Shift+Ins)", "PasteClipboardText"),

@@ -17,7 +17,9 @@
 #include "mainwin/MainState.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/OpenBook.h"
+#include "mainwin/SaveBook.h"
 #include "mainwin/WindowBindings.h"
+#include "platform/winapi/SafeWrite.h"
 
 namespace mainwin {
 
@@ -121,25 +123,42 @@ std::string HyphenatedBookText(const std::string& bookFile) {
     return text;
 }
 
+// The book's text written whole at `output`, or the person told that it is
+// not there and why.
+void WriteBookText(const std::string& output, const std::string& text) {
+    winapi::ClearWriteFailure();
+    if (core::WriteWholeFile(output, text))
+        TellBookSaved(output);
+    else
+        TellBookNotSaved(output, "");
+}
+
+// The office suite's and the text export's routines tell their own failures;
+// what they wrote is named in the status line.
+void TellWrittenByRoutine(const std::string& output) {
+    if (core::FileExists(output)) TellBookSaved(output);
+}
+
 void WriteByRoute(SaveAsRoute route, const core::BookSession& book, const std::string& output) {
     const std::string& bookFile = book.LoadedPath;
     ISaveAsWork& s = *SaveAsWork();
     switch (route) {
         case SaveAsRoute::HtmlCopy:
-            core::FileOperation(core::FaCopyFiles, bookFile, output);
+            WriteBookText(output, core::ReadWholeFile(bookFile));
             break;
         case SaveAsRoute::HyphenatedHtml:
-            if (!core::WriteWholeFile(output, HyphenatedBookText(bookFile)))
-                core::WriteErrorLog("cannot write the book as html: " + output);
+            WriteBookText(output, HyphenatedBookText(bookFile));
             break;
         case SaveAsRoute::WordDocument:
-            s.ExportBookWithWord(bookFile, output);
+            if (s.ExportBookWithWord(bookFile, output)) TellWrittenByRoutine(output);
             break;
         case SaveAsRoute::PlainText:
             s.ExportHtml0ToText(output, false, "");
+            TellWrittenByRoutine(output);
             break;
         case SaveAsRoute::HyphenatedText:
             s.ExportHtml0ToText(output, true, HyphenatedBookText(bookFile));
+            TellWrittenByRoutine(output);
             break;
         default:
             break;

@@ -98,6 +98,7 @@ struct BatchOutcome {
     bool Made = false;
     std::string OutputPath;  // when made
     std::string Failure;     // why not, for the run's log
+    bool Kept = false;       // the person kept the book there: none made, none failed
 };
 using MakerBatchEntry = std::function<BatchOutcome(const BatchBookValues&)>;
 // Each kind registers its entry where its maker lives; an empty one removes it.

@@ -49,20 +49,24 @@ void RegisterDocumentCommands() {
         [](const CommandArgs&) { return bookdoc::FragmentEditor().IsPassedIn(); });
 }
 
+// The program file as this system names it: without the ".exe" of the
+// menu's names.
+std::string ProgramFileHere(const std::string& file) {
+    const std::string path = ProgramFolderFile(file);
+    const std::string ext = core::FileOperation(core::FaExtension, path);
+    return core::EqualsNoCase(ext, "exe") ? path.substr(0, path.size() - 4) : path;
+}
+
 void RegisterProgramCommands() {
-    // A program item is active while its program is in the program folder.
-    RegisterCommand(
-        "Launch",
-        [](const CommandArgs& a) {
-            const std::string found = CompanionProgramPath(ArgText(a, 0));
-            core::ShellIfExists(found.empty() ? ProgramFolderFile(ArgText(a, 0)) : found,
-                                winapi::SwNormal);
-        },
-        [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
-    // A missing program does nothing: its item is greyed.
-    RegisterCommand(
-        "Start", [](const CommandArgs& a) { StartCompanionProgram(ArgText(a, 0)); },
-        [](const CommandArgs& a) { return !CompanionProgramPath(ArgText(a, 0)).empty(); });
+    // A program missing from the program folder is named in the missing-file
+    // message.
+    RegisterCommand("Launch", [](const CommandArgs& a) {
+        const std::string found = CompanionProgramPath(ArgText(a, 0));
+        core::ShellIfExists(found.empty() ? ProgramFileHere(ArgText(a, 0)) : found,
+                            winapi::SwNormal);
+    });
+    // A missing program does nothing.
+    RegisterCommand("Start", [](const CommandArgs& a) { StartCompanionProgram(ArgText(a, 0)); });
 }
 
 void RegisterMenuStateCommands() {

@@ -194,11 +194,13 @@ void ShowSaveStatus(const std::string& text) {
     core::ShowStatusDone(text, false, false);
 }
 
-// The user learns that the book did not reach `path`, why, and what helps:
-// room on a full disk, another folder or the right to write where the file
-// cannot be written. `kept`, when given, is where the edit is on the disk
-// meanwhile.
-void TellSaveFailed(const std::string& path, const std::string& kept) {
+}  // namespace
+
+void TellBookSaved(const std::string& file) {
+    ShowSaveStatus(Msg(MsgId::SavedInBookFile) + core::Utf8Text(core::ShownPath(file)));
+}
+
+void TellBookNotSaved(const std::string& path, const std::string& kept) {
     core::WriteErrorLog("cannot save file: " + path);
     const bool full = winapi::IsDiskFullError(winapi::LastWriteFailure());
     const std::string reason = Msg(full ? MsgId::DiskFull : MsgId::FileNotWritable);
@@ -215,16 +217,12 @@ void TellSaveFailed(const std::string& path, const std::string& kept) {
     core::MsgInfo(text);
 }
 
-}  // namespace
-
 bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workingPath,
                               const std::string& savedText) {
     const std::string& input = book.InputPath;
     // Every save's outcome takes the place of the last one's in the status
     // bar: a failure told there does not outlive the save that succeeds.
-    auto tellSaved = [](const std::string& file) {
-        ShowSaveStatus(Msg(MsgId::SavedInBookFile) + core::Utf8Text(core::ShownPath(file)));
-    };
+    auto tellSaved = [](const std::string& file) { TellBookSaved(file); };
     if (input.empty() || core::EqualsNoCase(input, workingPath)) {
         tellSaved(workingPath);
         return true;
@@ -247,7 +245,7 @@ bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workin
     if (ok)
         tellSaved(input);
     else
-        TellSaveFailed(input, workingPath);
+        TellBookNotSaved(input, workingPath);
     return ok;
 }
 
@@ -293,7 +291,7 @@ bool SaveSteps(core::BookSession& book, const std::string& path, html::Document&
     const bool ok = core::WriteWholeFile(path, out);
     h.ShowWaitWindow("", "");
     if (core::IMainWindow* w = core::MainWindow()) w->SetBusyPointer(false);
-    if (!ok) TellSaveFailed(path, "");
+    if (!ok) TellBookNotSaved(path, "");
     // A book whose own file could not take the save stays unsaved: the
     // close asks again.
     if (ok) book.BookSaved = KeepSavedBookInInputFile(book, path, out);

@@ -55,6 +55,13 @@ std::string MakeSavedHtml0(std::string text, const SaveLook& look, bool reformat
 bool KeepSavedBookInInputFile(core::BookSession& book, const std::string& workingPath,
                               const std::string& savedText);
 
+// A save's outcome in the status bar: the file the book was written to.
+void TellBookSaved(const std::string& file);
+// The user learns that the book did not reach `path`, why (a full disk or a
+// place that refuses the file) and what helps; the status bar says so too.
+// `kept`, when given, is where the edit is on the disk meanwhile.
+void TellBookNotSaved(const std::string& path, const std::string& kept);
+
 // Saves the document to the path (its working file). Sets the book's
 // BookSaved only when the book reached its files; the old files stay when a
 // write fails, and the user is told that the book was not saved and why.

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/Paths.h"
 
 namespace multibook {
@@ -43,8 +44,9 @@ void BookImageBatch::Clear() {
 
 std::vector<std::string> BatchStatusTexts(const std::string& device, int total, int made,
                                           int failed) {
-    return {device, "total: " + std::to_string(total), "made: " + std::to_string(made),
-            "failed: " + std::to_string(failed)};
+    return {core::Utf8Text(device), core::Msg("total: ", "всего: ") + std::to_string(total),
+            core::Msg("made: ", "сделано: ") + std::to_string(made),
+            core::Msg("failed: ", "не сделано: ") + std::to_string(failed)};
 }
 
 }  // namespace multibook

@@ -401,7 +401,9 @@ void ConvertToWin1251ByTable(std::string& text, const std::string& charset) {
 
 std::string DetectAndConvertInfoText(const std::string& text, const std::string& language,
                                      IInfoStatus* status) {
-    if (status) status->ShowInfoStatus(2, "...detecting charset...");
+    if (status)
+        status->ShowInfoStatus(2,
+                               core::Msg("...detecting charset...", "...определение кодировки..."));
     if (language != "English" && language != "Russian") return text;
     if (text.size() < 10) return text;
     std::string t = core::RegExpReplace(text, "<[^>]*>", "", false);

@@ -13,7 +13,8 @@ namespace multibook {
 class IInfoStatus {
   public:
     virtual ~IInfoStatus() = default;
-    // Panel 1: the file being worked on; panel 2: the step.
+    // Panel 1: the file being worked on (its name in the system code page);
+    // panel 2: the step, a text in the interface language (UTF-8).
     virtual void ShowInfoStatus(int panel, const std::string& text) = 0;
 };
 

@@ -232,6 +232,10 @@ RowOutcome RunRow(RowRun& run, const MultiBookJobState& job, bool keepHtml0, std
     const std::string name = RowOutputName(run, job, log);
     const mainwin::BatchOutcome made = MakeRow(run, name);
     if (keepHtml0) KeepWorkingHtml0(bookFile, run, name, job);
+    if (made.Kept) {
+        log += "kept: the book \"" + name + "\" is there already" + RunLogCrLf;
+        return RowOutcome::Kept;
+    }
     if (!made.Made) {
         log += "failed: " + made.Failure + RunLogCrLf;
         const std::string why = core::Utf8Text(made.Failure);

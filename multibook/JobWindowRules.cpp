@@ -50,7 +50,9 @@ void ShowNewRow(const MultiBookJobState& job, html::Document* doc, int32_t n) {
 }
 
 void ReadRowInfo(JobRow& row, const AddBooksOptions& options, IInfoStatus* status) {
-    if (status) status->ShowInfoStatus(2, "...getting book info...");
+    if (status)
+        status->ShowInfoStatus(
+            2, core::Msg("...getting book info...", "...чтение сведений о книге..."));
     BookInfoFields fields{row.BookStart, row.Author, row.Title, row.Genre, row.Serie};
     GetBookInfo(row.InputFile, row.InputType, options.Language, fields, status,
                 {options.UseWord, false});
@@ -63,7 +65,8 @@ void ReadRowInfo(JobRow& row, const AddBooksOptions& options, IInfoStatus* statu
 
 std::string DuplicateMessage(const std::vector<std::string>& names) {
     if (names.empty()) return "";
-    std::string text = "not added because already in the list:";
+    std::string text = core::AnsiText(core::Msg("not added because already in the list:",
+                                                "не добавлены, так как уже есть в списке:"));
     for (size_t k = 0; k < names.size(); ++k)
         text += "\r\n" + std::to_string(k + 1) + ". " + names[k];
     return text;

@@ -1,5 +1,6 @@
 #include "multibook/JoinFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -242,6 +243,10 @@ JoinOutcome JoinFiles(const JoinRequest& request, const std::string& outputPath,
     if (!folder.empty() && !core::FolderExists(folder)) core::MakeDir(folder);
     convert::WordPipeline().LitCssText.clear();
     const JoinedText joined = JoinFileTexts(request);
+    for (const std::string& part : request.Files)
+        if (std::find(joined.ReadSources.begin(), joined.ReadSources.end(), part) ==
+            joined.ReadSources.end())
+            outcome.NotRead.push_back(part);
     outcome.Written = core::WriteWholeFile(outputPath, joined.Text) &&
                       core::ReadWholeFile(outputPath) == joined.Text;
     if (!outcome.Written || !deleteSources) return outcome;

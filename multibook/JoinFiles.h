@@ -62,6 +62,8 @@ struct JoinOutcome {
     // The joined file was written and read back whole.
     bool Written = false;
     int Joined = 0;  // entries of the list, missing ones included
+    // The listed parts that are not in the joined file: gone from the disk.
+    std::vector<std::string> NotRead;
     std::vector<std::string> Deleted;
 };
 // The whole join: clears the import style sheet, makes the output folder (one

@@ -21,6 +21,9 @@ class IBookImageBatchWindow {
     virtual void SetOverallProgress(int done, int total) = 0;
     virtual void SetBookProgress(int percent) = 0;
     virtual void SetCounts(int made, int failed) = 0;
+    // The device whose books the run makes, named in the status line as the
+    // run starts.
+    virtual void ShowRunDevice(const std::string& /*device*/) {}
     // Asked before each book after the first: true ends the run there (the
     // window was closed).
     virtual bool StopRequested() const { return false; }

@@ -584,6 +584,10 @@ html::Element* AnchorNamed(html::Document& doc, const std::string& name) {
 bool BookmarksWbModel::GoToBookmarkRow(int row) {
     html::Document* doc = Book();
     if (!doc || row < 0 || row >= static_cast<int>(BookmarkNames.size())) return false;
+    if (GoToPlace) {
+        GoToPlace(BookmarkNames[row], BookmarkIds[row], BookmarkOffsets[row]);
+        return true;
+    }
     return BringIntoView(*doc, AnchorNamed(*doc, BookmarkNames[row]), BookmarkOffsets[row]);
 }
 
@@ -592,9 +596,17 @@ bool BookmarksWbModel::GoToLinkRow(int row) {
     if (!doc || row < 0) return false;
     if (GetChosenBookmarkIndex() >= 0) {
         if (row >= static_cast<int>(BookmarkLinkElements.size())) return false;
+        if (GoToPlace) {
+            GoToPlace(BookmarkLinkTexts[row], BookmarkLinkIds[row], BookmarkLinkOffsets[row]);
+            return true;
+        }
         return BringIntoView(*doc, BookmarkLinkElements[row], BookmarkLinkOffsets[row]);
     }
     if (row >= static_cast<int>(OuterLinkIndexes.size())) return false;
+    if (GoToPlace) {
+        GoToPlace(OuterLinkTexts[row], "", OuterLinkOffsets[row]);
+        return true;
+    }
     return BringIntoView(*doc, doc->Links().Item(OuterLinkIndexes[row]), OuterLinkOffsets[row]);
 }
 

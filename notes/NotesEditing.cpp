@@ -247,6 +247,10 @@ bool NotesWindowModel::GoTo(const NotesList& list) {
     html::TextRange range(doc, 0, 0);
     if (!range.MoveToElementText(e)) return false;
     range.Select();
+    if (GoToAnchor) {
+        GoToAnchor(*e);
+        return true;
+    }
     e->ScrollIntoView(true);
     editops::ScrollFoundRangeIntoView(&range, doc);
     return true;

@@ -103,9 +103,7 @@ void MobiGeneralCleaning(std::string& html, const PalmMakeOptions& options) {
 // become a paragraph or a heading that swallows the book.
 void MobiBlocks(std::string& html) {
     PalmReplace(html, "&nbsp;", MobiNbsp);
-    PalmRegReplace(html, "<HR(\\s[^>]*)?>", "<mbp:pagebreak/>");
-    // A page break the book has before a title is the title's own.
-    PalmRegReplace(html, "<mbp:pagebreak/>(\\s*<mbp:pagebreak/>)+", "<mbp:pagebreak/>");
+    MobiPageBreaks(html);
     PalmReplaceAnyCase(html, "<P align=center>", MobiCentred);
     PalmReplaceAnyCase(html, "</P>", "</DIV>");
     PalmRegReplace(html, "<P(\\s[^>]*)?>", MobiJustified);
@@ -182,11 +180,26 @@ std::string MobiPictureTag(const std::string& tag, int number, const std::string
     return "<IMG src=\"" + name + "\">";
 }
 
+// The markup between `from` and `to` after its last page break (a rule):
+// a heading whose page the book has broken already needs no break of its own.
+std::string_view SinceLastPageBreak(std::string_view html, size_t from, size_t to) {
+    const std::string_view part = html.substr(from, to - from);
+    size_t after = 0;
+    for (size_t at = core::FindNoCaseAscii(part, "<HR"); at != std::string_view::npos;
+         at = core::FindNoCaseAscii(part, "<HR", at + 3)) {
+        const char next = at + 3 < part.size() ? part[at + 3] : '>';
+        const size_t end = part.find('>', at);
+        if (next == '>' || std::isspace(static_cast<unsigned char>(next)))
+            after = end == std::string_view::npos ? part.size() : end + 1;
+    }
+    return part.substr(after);
+}
+
 }  // namespace
 
 // A page break opens each heading that follows text, so that a subtitle and
 // the title below it begin one page.
-void MobiChapterHeadings(std::string& html, bool pageBreaks) {
+void MobiChapterHeadings(std::string& html) {
     static const std::string Title = "<SPAN id=title>", Subtitle = "<SPAN id=subtitle>";
     std::string out;
     size_t copied = 0;
@@ -204,15 +217,21 @@ void MobiChapterHeadings(std::string& html, bool pageBreaks) {
             copied = innerAt;
             continue;
         }
-        const bool afterText = MobiHoldsText(std::string_view(html).substr(copied, at - copied));
+        const bool afterText = MobiHoldsText(SinceLastPageBreak(html, copied, at));
         out.append(html, copied, at - copied);
-        if (afterText && pageBreaks) out += "<HR>";
+        if (afterText) out += "<HR>";
         out += MobiHeading + MobiHeadingLines(inner) + "</H2>" + MobiCrLf;
         copied = end + 7;
     }
     if (copied == 0) return;
     out.append(html, copied, std::string::npos);
     html = std::move(out);
+}
+
+void MobiPageBreaks(std::string& html) {
+    PalmRegReplace(html, "<HR(\\s[^>]*)?>", "<mbp:pagebreak/>");
+    // A page break the book has before a title is the title's own.
+    PalmRegReplace(html, "<mbp:pagebreak/>(\\s*<mbp:pagebreak/>)+", "<mbp:pagebreak/>");
 }
 
 void MobiMakeBookmarksPublisher(std::string& html) {

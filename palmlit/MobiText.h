@@ -20,9 +20,14 @@ bool MobiPrepareBookHtml(const PalmMakeOptions& options, const std::string& inde
                          const std::string& folder);
 
 // The book's chapter titles and subtitles (a separator line aside) become
-// the reader's centred H2 headings; with `pageBreaks` an "<HR>" opens each
-// heading that follows text.
-void MobiChapterHeadings(std::string& html, bool pageBreaks = true);
+// the reader's centred H2 headings; an "<HR>" opens each heading that
+// follows text.
+void MobiChapterHeadings(std::string& html);
+
+// Every rule of the book (the book's page breaks, and those the headings
+// were given) becomes the reader's page break "<mbp:pagebreak/>"; a run of
+// them is one.
+void MobiPageBreaks(std::string& html);
 
 // Link tags ("<A ", as written) become a bare anchor "<A NAME=x></A>" and/or
 // an internal link "<A HREF="#y">" to the part after the href's last "#"; a

@@ -209,12 +209,12 @@ class PageConversion {
             return next;
         }
         OpenTextBlock(out_, k.name, Style(k.element, core::RaShift), false);
-        ElementSteps(k, piece, lt);
+        ElementSteps(k, piece);
         out_ += piece;
         return next;
     }
 
-    void ElementSteps(const ElementKind& k, std::string& piece, size_t lt) {
+    void ElementSteps(const ElementKind& k, std::string& piece) {
         switch (k.kind) {
             case Kind::Paragraph:
                 AddParagraphBreaks(piece);

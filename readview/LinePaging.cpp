@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "platform/html/Dom.h"
+#include "platform/html/Layout.h"
 #include "readview/PageCovers.h"
 #include "readview/PageScroll.h"
 #include "readview/ProgressFunctions.h"
+#include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -96,12 +98,68 @@ double LineAlignedPageStep() {
     return v.PageStep;
 }
 
+namespace {
+
+// The layout a measure was made for: page height, margin, book height and width.
+void ReadLayout(double (&layout)[4]) {
+    const ReadingViewState& v = ReadingView();
+    const html::Element* body = BookBody();
+    layout[0] = v.PageHeight;
+    layout[1] = v.PageMargin;
+    layout[2] = body ? body->ScrollHeight() : 0;
+    layout[3] = body ? body->ClientWidth() : 0;
+}
+
+}  // namespace
+
+const std::vector<int>& ReaderPageTops() {
+    ReadingViewState& v = ReadingView();
+    double layout[4];
+    ReadLayout(layout);
+    if (std::equal(layout, layout + 4, v.PageTopsLayout)) return v.PageTops;
+    // While the book is laid out anew the view goes back to its place by a
+    // mark: it is not to be moved until it stands there.
+    const ReaderControlsState& c = ReaderControls();
+    if (c.TempBookmarkSet || c.RelayoutAfterScroll || c.StyleRelayoutPending ||
+        c.ProgressBarDragging) {
+        static const std::vector<int> none;
+        return none;
+    }
+    std::copy(layout, layout + 4, v.PageTopsLayout);
+    ReadingWindow* w = Window();
+    v.PageTops = w && !InEditorMode() && v.PageHeight > 0
+                     ? w->PageTops(RoundEven(v.PageHeight), v.PageMargin, v.BodyBottomMargin)
+                     : std::vector<int>{};
+    return v.PageTops;
+}
+
+int PageOfTop(const std::vector<int>& tops, double top) {
+    if (tops.empty()) return 0;
+    const auto after = std::upper_bound(tops.begin(), tops.end(), static_cast<int>(top));
+    if (after == tops.begin()) return 1;
+    const size_t below = static_cast<size_t>(after - tops.begin()) - 1;
+    if (after != tops.end() && *after - top < top - tops[below]) return static_cast<int>(below) + 2;
+    return static_cast<int>(below) + 1;
+}
+
+int PageTopIndex(const std::vector<int>& tops, int top) {
+    const int page = PageOfTop(tops, top);
+    if (page < 1 || !AtPlace(tops[static_cast<size_t>(page) - 1], top)) return -1;
+    return page - 1;
+}
+
 int LineProbe::Height() const {
     return std::abs(ReadingView().LineBottom - ReadingView().LineTop);
 }
 
 bool LineProbe::PictureOrTable() {
     return TallContent(TallLine) != Tall::None;
+}
+
+int LineProbe::WholeHeight() {
+    const html::Element* holder = range_.ParentElement();
+    if (!holder) return Height();
+    return std::max(Height(), doc_.Surface().ElementBox(doc_, *holder).Height);
 }
 
 LineProbe::Tall LineProbe::TallContent(int minHeight) {
@@ -276,6 +334,14 @@ void ScrollPageDown() {
     const MoveStart s = Begin();
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
+    // From a page the turns reach, the next one they reach.
+    if (const std::vector<int>& tops = ReaderPageTops(); !tops.empty()) {
+        const int at = PageTopIndex(tops, s.St);
+        if (at >= 0 && static_cast<size_t>(at) + 1 < tops.size()) {
+            v.ScrollPosition = tops[static_cast<size_t>(at) + 1];
+            return MoveAndFinish();
+        }
+    }
     LineProbe probe(*s.Doc);
     if (AtTheEnd(s, 3)) return FinishMove();
     const int bottom = RoundEven(s.PH - s.M);
@@ -296,6 +362,15 @@ void ScrollPageUp() {
     const MoveStart s = Begin();
     if (!s.Ok()) return;
     ReadingViewState& v = ReadingView();
+    // From a page the turns reach, the one before it: the page that was shown
+    // before this one.
+    if (const std::vector<int>& tops = ReaderPageTops(); !tops.empty()) {
+        const int at = PageTopIndex(tops, s.St);
+        if (at >= 1) {
+            v.ScrollPosition = tops[static_cast<size_t>(at) - 1];
+            return MoveAndFinish();
+        }
+    }
     if (s.St <= s.PH + 30 + s.M) {
         v.ScrollPosition = 0;
         return MoveAndFinish();

@@ -23,6 +23,9 @@ class LineProbe {
     int Height() const;
     // A line of 80 pixels or more holding a picture or a table.
     bool PictureOrTable();
+    // After PictureOrTable found one: the height of the block that holds it,
+    // the part the view does not show included.
+    int WholeHeight();
     // What a line of minHeight pixels or more holds, extended by a word.
     enum class Tall { None, Picture, Table };
     Tall TallContent(int minHeight);
@@ -47,6 +50,15 @@ int LineEndX(const html::Element& body);
 // What a page turn brings on: the page's room between its two margins, in
 // whole lines of the line at its top (the whole room where no line is found).
 double LineAlignedPageStep();
+// The reader's page tops for the present layout (found once for it); empty
+// while the view cannot tell them.
+const std::vector<int>& ReaderPageTops();
+// The page (from 1) a view top stands on: the page whose top is nearest;
+// 0 without tops.
+int PageOfTop(const std::vector<int>& tops, double top);
+// The index of the page top the view stands on (within the view's rounding),
+// -1 when it stands on none.
+int PageTopIndex(const std::vector<int>& tops, int top);
 
 inline constexpr int TallLine = 80;
 inline constexpr int FixedStep = 10;

@@ -59,6 +59,9 @@ void ShowTypedPageTarget(int page) {
         s.ScrollPosition = 0;
     else if (page == s.PageCount)
         s.ScrollPosition = s.DocumentHeight;
+    else if (const std::vector<int>& tops = InEditorMode() ? std::vector<int>{} : ReaderPageTops();
+             static_cast<size_t>(page) <= tops.size())
+        s.ScrollPosition = tops[static_cast<size_t>(page) - 1];
     else  // the reader's pages are its page turns
         s.ScrollPosition = (page - 1) * (InEditorMode() ? s.PageHeight : LineAlignedPageStep());
     if (s.ScrollPosition > s.DocumentHeight) {
@@ -93,6 +96,9 @@ void SelectElementText(html::Document& doc, html::Element* e, bool centre) {
     if (!e || !range.MoveToElementText(e)) return;
     if (range.BoundingWidth() <= 0) range.MoveEnd("character", 1);
     range.Select();
+    // The engine's selection brings itself into view.
+    const int top = range.BoundingTop();
+    if (top < 0 || top >= doc.Body()->ClientHeight()) e->ScrollIntoView(true);
     if (centre) CentreRange(doc, range);
 }
 
@@ -192,7 +198,15 @@ void PlaceBottomCover(int edge) {
         probe.At(0, bottom);
         if (probe.Height() == h) return PlaceBottomCoverPlain(edge);
     }
-    if (probe.PictureOrTable()) return PlaceBottomCoverPlain(edge);
+    // In reader mode a picture or table that a page holds whole goes to the
+    // next page whole (the turn brings the line the cover starts at to the
+    // top): none of it shows here. One taller than a page shows as far as the
+    // view goes.
+    if (probe.PictureOrTable()) {
+        const int whole = probe.WholeHeight();
+        if (InEditorMode() || whole > s.PageHeight - 2 * s.PageMargin)
+            return PlaceBottomCoverPlain(edge);
+    }
     // Below the end of the text the view finds its last line, which the
     // margin does not cut: the cover starts at the margin.
     if (s.LineBottom <= bottom) {

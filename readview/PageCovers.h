@@ -24,7 +24,7 @@ inline constexpr int KeyEnter = 13;
 void GoToTypedPage(int keyCode);
 
 struct ElementJump {
-    std::string Name, SecondName;
+    std::string Name, SecondName = {};
     int32_t Position = 0, SourceIndex = 0;
     bool UsePosition = false, Select = false, Centre = false;
     html::Element* Element = nullptr;

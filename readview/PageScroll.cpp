@@ -11,6 +11,7 @@
 #include "mainwin/MainToolbar.h"
 #include "platform/html/Dom.h"
 #include "readview/PageCovers.h"
+#include "readview/ReaderControls.h"
 #include "readview/ReadingViewState.h"
 #include "readview/ReadingWindow.h"
 
@@ -97,7 +98,10 @@ void ShowReaderPages(ReadingWindow& w) {
     if (core::RestoringStartupBook()) {
         CallHook(Hooks().UpdateReadingProgressBar);
     } else {
-        if (!s.ScrollFromProgressBar) CallHook(Hooks().UpdateReadingProgressBar);
+        // While the bar is held its filled part follows the pointer: the
+        // view, moved after it and aligned to a line, does not redraw it.
+        if (!s.ScrollFromProgressBar && !ReaderControls().ProgressBarDragging)
+            CallHook(Hooks().UpdateReadingProgressBar);
         CallHook(Hooks().ShowTotalPageCount);
     }
     s.ScrollFromProgressBar = false;

@@ -89,6 +89,13 @@ bool ReadPages(ReaderPages& pages) {
     if (!body) return false;
     const ReadingViewState& v = ReadingView();
     const int top = body->ScrollTop();
+    // Where the view tells where its turns go, a place's page is the one the
+    // turns from the book's start reach there: one number per place.
+    if (const std::vector<int>& tops = ReaderPageTops(); !tops.empty()) {
+        pages.Count = static_cast<int>(tops.size());
+        pages.Current = PageOfTop(tops, top);
+        return FitsPageCount(pages.Count);
+    }
     const double height = body->ScrollHeight();
     pages = ReaderPagesOf(top, height, v.PageHeight, LineAlignedPageStep(), v.PageMargin,
                           v.BodyBottomMargin);
@@ -114,6 +121,8 @@ int PageOfPlace(int top) {
     if (top >= shown + v.PageMargin - AlignSlack && top < shown + v.PageHeight - v.PageMargin)
         return v.CurrentPage;
     // A jump brings the place's line to the top margin.
+    if (const std::vector<int>& tops = ReaderPageTops(); !tops.empty())
+        return PageOfTop(tops, std::max(0, top - v.PageMargin));
     const ReaderPages pages =
         ReaderPagesOf(std::max(0, top - v.PageMargin), body->ScrollHeight(), v.PageHeight,
                       LineAlignedPageStep(), v.PageMargin, v.BodyBottomMargin);

@@ -5,6 +5,7 @@
 // the editor-or-reader switch are the settings' (core::Settings().ScrollType,
 // EditorModeFlag) and are not kept here.
 #include <cstdint>
+#include <vector>
 
 namespace readview {
 
@@ -36,6 +37,11 @@ struct ReadingViewState {
     int TurnedTop = -1;
     double TurnedPageHeight = 0;
     int16_t TurnedPage = 0;
+    // The reader's pages as its turns reach them from the book's start: the
+    // view's top on each, for the layout they were found for (as PageStep's).
+    // Empty while the view cannot tell them: the turns count then.
+    std::vector<int> PageTops;
+    double PageTopsLayout[4] = {};
 };
 
 ReadingViewState& ReadingView();

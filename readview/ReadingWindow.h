@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace html {
 class Document;
@@ -62,6 +63,12 @@ class ReadingWindow {
     // The book view's text zoom level (0 to 4).
     virtual int ViewZoom() = 0;
     virtual void SetViewZoom(int level) = 0;
+    // The tops of the reader's pages as its page turns reach them from the
+    // book's start, for the view's page height and margins; none while the
+    // view cannot tell them (the book not in it whole).
+    virtual std::vector<int> PageTops(int /*pageHeight*/, int /*margin*/, int /*bottomMargin*/) {
+        return {};
+    }
     // Pictures no higher than the view less `room` pixels (0: as they are).
     virtual void SetPictureRoom(int room) = 0;
     // The font of the reader's page box and its measuring label, in points;

@@ -201,8 +201,12 @@ void ReturnToTempBookmark() {
 namespace {
 
 bool BackToShare(html::Document& doc, double share) {
-    doc.GetWindow().ScrollTo(0, RoundEven(share * doc.Body()->ScrollHeight()));
-    if (OwnPageScroll() && !InEditorMode()) AlignPageToLine(false, false);
+    const int top = RoundEven(share * doc.Body()->ScrollHeight());
+    doc.GetWindow().ScrollTo(0, top);
+    if (!OwnPageScroll() || InEditorMode()) return true;
+    // The top of a page the turns reach stays that page: its line already
+    // starts the page.
+    if (PageTopIndex(ReaderPageTops(), top) < 0) AlignPageToLine(false, false);
     return true;
 }
 

@@ -64,6 +64,33 @@ std::string SingularLastName(std::string name) {
     return name;
 }
 
+std::string JoinedWords(const std::vector<std::string>& words, size_t from, size_t to) {
+    std::string joined;
+    for (size_t i = from; i < to; ++i) joined += (i > from ? " " : "") + words[i];
+    return joined;
+}
+
+// One person's words as first, middle and last name. A particle after the
+// first name opens the last name, with every word after it (two surnames, a
+// second particle); else the last word is the last name. The words between
+// the first name and the last name are the middle name.
+AuthorName NamedWords(const std::vector<std::string>& words) {
+    AuthorName row;
+    row.First = words[0];
+    const size_t n = words.size();
+    if (n < 2) return row;
+    size_t last = n - 1;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        if (IsParticle(words[i])) {
+            last = i;
+            break;
+        }
+    }
+    row.Middle = JoinedWords(words, 1, last);
+    row.Last = JoinedWords(words, last, n);
+    return row;
+}
+
 std::string TouchLastName(std::string last) {
     if (last.find('-') != std::string::npos && last.find('-') >= 1) {
         std::vector<std::string> pieces = SplitAt(last, '-');
@@ -120,30 +147,7 @@ std::vector<AuthorName> SplitAuthorNames(const std::string& authors, int16_t& co
     } else if (!text.empty()) {
         for (const std::string& rawItem : SplitAt(text, ',')) {
             const std::string item = core::TrimBlanks(rawItem);
-            AuthorName row;
-            if (!item.empty()) {
-                const std::vector<std::string> words = SplitAt(item, ' ');
-                const size_t n = words.size();
-                row.First = words[0];
-                if (n == 2) {
-                    row.Last = words[1];
-                } else if (n == 3 && IsParticle(words[1])) {
-                    row.Last = words[1] + " " + words[2];
-                } else if (n == 3) {
-                    row.Middle = words[1];
-                    row.Last = words[2];
-                } else if (n == 4 && IsParticle(words[2])) {
-                    row.Middle = words[1];
-                    row.Last = words[2] + " " + words[3];
-                } else if (n >= 4) {
-                    row.Last = words[n - 1];
-                    for (size_t i = 1; i + 1 < n; ++i) {
-                        if (i > 1) row.Middle += ' ';
-                        row.Middle += words[i];
-                    }
-                }
-            }
-            rows.push_back(row);
+            rows.push_back(item.empty() ? AuthorName{} : NamedWords(SplitAt(item, ' ')));
         }
     }
     for (AuthorName& row : rows) {

@@ -105,7 +105,7 @@ int NumberAt(const std::string& t, size_t at, size_t& end, bool& roman) {
 // A letter of a word ("\xB8" and "\xA8" too, the page's letters outside
 // its run of capitals and small letters), or a reference to one the code
 // page lacks ("&#237;").
-bool IsWordByte(unsigned char c) {
+bool IsPatternWordByte(unsigned char c) {
     return IsLetter(c) || IsDigit(c) || c == 0xB8 || c == 0xA8 || c == '&' || c == '#' || c == ';';
 }
 
@@ -113,7 +113,7 @@ bool IsWordByte(unsigned char c) {
 size_t HeadingWordEnd(const std::string& t, size_t at) {
     if (at >= t.size() || !IsUpperCaseLetter(static_cast<unsigned char>(t[at]))) return at;
     size_t end = at;
-    while (end < t.size() && IsWordByte(static_cast<unsigned char>(t[end]))) ++end;
+    while (end < t.size() && IsPatternWordByte(static_cast<unsigned char>(t[end]))) ++end;
     if (end - at > HeadingWordMax || end >= t.size() || t[end] != ' ') return at;
     return end + 1;
 }
@@ -125,7 +125,7 @@ size_t OrdinalEnd(const std::string& t, size_t at) {
         (!IsLowerCaseLetter(static_cast<unsigned char>(t[at])) && t.compare(at, 2, "&#") != 0))
         return at;
     size_t end = at;
-    while (end < t.size() && IsWordByte(static_cast<unsigned char>(t[end]))) ++end;
+    while (end < t.size() && IsPatternWordByte(static_cast<unsigned char>(t[end]))) ++end;
     return end;
 }
 

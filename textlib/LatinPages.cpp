@@ -178,20 +178,20 @@ bool ReadAlike(const ByteCounts& counts, int32_t pageA, int32_t pageB) {
 
 // A Central European reading must be this much likelier (a factor of e to
 // the power) than the Western one to be taken without asking.
-constexpr double ClearLead = 6.0;
+constexpr double LatinClearLead = 6.0;
 
-struct PageReading {
+struct LatinReading {
     int32_t CodePage;
     double Odds;
 };
 
-PageReading LikeliestCentralEuropeanPage(const ByteCounts& counts) {
+LatinReading LikeliestCentralEuropeanPage(const ByteCounts& counts) {
     const double windows = PageOdds(counts, CentralEuropeanPage, Family::CentralEuropean);
     if (ReadAlike(counts, CentralEuropeanPage, CentralEuropeanIsoPage))
         return {CentralEuropeanPage, windows};
     const double iso = PageOdds(counts, CentralEuropeanIsoPage, Family::CentralEuropean);
-    return iso > windows ? PageReading{CentralEuropeanIsoPage, iso}
-                         : PageReading{CentralEuropeanPage, windows};
+    return iso > windows ? LatinReading{CentralEuropeanIsoPage, iso}
+                         : LatinReading{CentralEuropeanPage, windows};
 }
 
 }  // namespace
@@ -203,13 +203,13 @@ bool IsCentralEuropeanPage(int32_t codePage) {
 LatinPageGuess GuessLatinPage(std::string_view text, bool centralEuropeanOnly) {
     const Accents accents = CountAccents(text);
     const ByteCounts& counts = accents.Counts;
-    const PageReading central = LikeliestCentralEuropeanPage(counts);
+    const LatinReading central = LikeliestCentralEuropeanPage(counts);
     if (centralEuropeanOnly) return {central.CodePage, true};
     if (!AccentedAsCentralEuropean(accents) || ReadAlike(counts, WesternPage, central.CodePage))
         return {WesternPage, true};
     const double lead = central.Odds - PageOdds(counts, WesternPage, Family::Western);
     if (lead <= 0) return {WesternPage, true};
-    return {central.CodePage, lead >= ClearLead};
+    return {central.CodePage, lead >= LatinClearLead};
 }
 
 }  // namespace textlib

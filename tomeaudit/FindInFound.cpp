@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/InterfaceLanguage.h"
 #include "core/StringHelpers.h"
 #include "platform/winapi/CodePages.h"
 #include "tomeaudit/TomeauditState.h"
@@ -27,8 +28,9 @@ FindInFoundResult Ended(FindInFoundState& state, FindInFoundResult result, FindO
 }  // namespace
 
 std::string FindInFoundMessage(FindOutcome outcome) {
-    if (outcome == FindOutcome::TableEmpty) return "table is empty";
-    if (outcome == FindOutcome::FindTextEmpty) return "\"find\" field is empty";
+    if (outcome == FindOutcome::TableEmpty) return core::Msg("table is empty", "таблица пуста");
+    if (outcome == FindOutcome::FindTextEmpty)
+        return core::Msg("\"find\" field is empty", "поле \"find\" пусто");
     return "";
 }
 

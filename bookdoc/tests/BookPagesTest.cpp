@@ -2,6 +2,7 @@
 #include "bookdoc/tests/Html0Fixture.h"
 #include "core/BookSession.h"
 #include "core/GlobalDefinitions.h"
+#include "core/Paths.h"
 #include "core/StringHelpers.h"
 #include "platform/html/TextRange.h"
 #include "textlib/HtmlTextState.h"
@@ -109,6 +110,11 @@ TEST_F(Html0Test, PageFiles) {
                         "text=#000000 bgColor=#FFFFFF>\r\n<DIV id=FirstPar align=justify>"
                         "&nbsp;&nbsp;&nbsp;&nbsp;Start to type here</DIV>\r\n" +
                         LastPar + "\r\n</BODY></HTML>"),
+              std::string::npos);
+    // In the Russian interface the invitation is Russian, in the book's code page.
+    core::Settings().RusHelp = true;
+    ASSERT_TRUE(MakeEmptyBookFile());
+    EXPECT_NE(Read("NewBook.html0").find(core::AnsiText("Начните печатать здесь</DIV>")),
               std::string::npos);
 }
 

@@ -72,6 +72,7 @@ BookImgF* BookImgF::Show(wxWindow* owner) {
         DialogInstance()->LoadWindow();
     }
     DialogInstance()->wxFrame::Show();
+    core::KeepOnScreen(DialogInstance());
     DialogInstance()->Raise();
     return DialogInstance();
 }

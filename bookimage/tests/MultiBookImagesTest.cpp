@@ -7,7 +7,9 @@
 
 #include "CaptureFixture.h"
 #include "bookdoc/BookMakerHost.h"
+#include "bookimage/BookImageParameters.h"
 #include "bookimage/MultiBookImages.h"
+#include "bookimage/PageCapture.h"
 #include "bookimage/PageHtml.h"
 #include "core/BookSession.h"
 #include "core/Clock.h"
@@ -35,6 +37,7 @@ class FakeBatchWindow : public bookimage::BookImageBatchWindow {
     void SetCounts(int made, int failed) override {
         Calls.push_back("made " + std::to_string(made) + " failed " + std::to_string(failed));
     }
+    void ShowRunDevice(const std::string& device) override { Calls.push_back("device " + device); }
     bool StopRequested() const override { return Stop; }
     // The window closed during the run.
     bool Stop = false;
@@ -145,6 +148,23 @@ TEST_F(Batch, AnEmptyListWritesOnlyTheFooterAndTheGlobalsComeBack) {
     EXPECT_EQ(core::CurrentBookFile(), "current.html0");
     EXPECT_EQ(core::Settings().BookCharset, "Win1252");
     EXPECT_EQ(core::Settings().BookLanguage, "English");
+}
+
+// The window's status line names the device of the run: the Book Image
+// window's choice, which the settings hold only once that window stores it.
+TEST_F(Batch, TheWindowIsToldTheDeviceTheRunMakesBooksFor) {
+    AddBook("one.html0");
+    bookimage::CaptureSteps().DialogControls = [] {
+        bookimage::BookImgControls dialog = bookimage::MakeBookImgControls();
+        bookimage::ImgShowCurrentParameters(dialog);
+        dialog.DeviceTypeL = "REB1200";
+        return dialog;
+    };
+    bookimage::MakeMultiBookImages(window);
+    bookimage::CaptureSteps().DialogControls = nullptr;
+    ASSERT_GE(window.Calls.size(), 2u);
+    EXPECT_EQ(window.Calls[1], "device REB1200");
+    EXPECT_EQ(std::count(window.Calls.begin(), window.Calls.end(), "device GEB1150"), 0);
 }
 
 TEST_F(Batch, ARepeatedTitleGetsANumberAndABookThatNeverLoadsFailsAfterTheLimit) {

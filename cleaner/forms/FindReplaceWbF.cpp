@@ -256,6 +256,9 @@ void FindReplaceWbF::BindBoxKeys(wxTextCtrl* box, bool replaceBox) {
     });
     // A double click selects the whole line, not the word.
     box->Bind(wxEVT_LEFT_DCLICK, [box](wxMouseEvent&) { box->SelectAll(); });
+    // The press is the box's own: the toolkit's menu of a text box would come
+    // up with it, under the window's menu of the release.
+    box->Bind(wxEVT_RIGHT_DOWN, [box](wxMouseEvent&) { box->SetFocus(); });
     box->Bind(wxEVT_RIGHT_UP,
               [this, box, replaceBox](wxMouseEvent&) { PopUpBoxMenu(box, replaceBox); });
 }

@@ -5,6 +5,7 @@
 #include "bookdoc/LiveDocument.h"
 #include "convert/ConvertMessages.h"
 #include "core/forms/HelpKey.h"
+#include "core/forms/WindowFit.h"
 #include "platform/winapi/CodePages.h"
 
 namespace convert {
@@ -39,6 +40,9 @@ SpellCheckF::SpellCheckF(wxWindow* owner)
     BindHandlers();
     session_.Load();
     ShowPanelNow(session_.Panel);
+    // The size given is the least: a desktop's taller title bar takes its
+    // room from the window, not from the buttons.
+    core::FitWindowToControls(this);
 }
 
 SpellCheckF::~SpellCheckF() {

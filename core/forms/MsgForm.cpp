@@ -22,6 +22,11 @@ MsgForm*& CurrentSlot() {
 // Positions in twips become pixels at 15 twips a pixel.
 constexpr float TwipsPerPixel = 15.0f;
 
+wxWindow*& OwnerSlot() {
+    static wxWindow* owner = nullptr;
+    return owner;
+}
+
 MsgFormTextF*& TextWindowSlot() {
     static MsgFormTextF* window = nullptr;
     return window;
@@ -155,16 +160,27 @@ namespace {
 // desktop hands the front back to that window when the box goes. A window
 // that is closed and waits to be deleted owns no box: its deletion, which
 // the box's own loop may run, would take the box with it.
+bool Going(wxWindow* w) {
+    return w->IsBeingDeleted() || (wxTheApp && wxTheApp->IsScheduledForDestruction(w));
+}
+
 wxWindow* BoxOwner() {
+    if (wxWindow* given = OwnerSlot(); given && given->IsShown() && !Going(given)) return given;
     wxWindow* front = wxGetActiveWindow();
     if (front) front = wxGetTopLevelParent(front);
-    const bool going = front && (front->IsBeingDeleted() ||
-                                 (wxTheApp && wxTheApp->IsScheduledForDestruction(front)));
-    if (front && front->IsShown() && !going) return front;
+    if (front && front->IsShown() && !Going(front)) return front;
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
 }
 
 }  // namespace
+
+BoxesOwnedBy::BoxesOwnedBy(wxWindow* owner) : previous_(OwnerSlot()) {
+    OwnerSlot() = owner ? wxGetTopLevelParent(owner) : nullptr;
+}
+
+BoxesOwnedBy::~BoxesOwnedBy() {
+    OwnerSlot() = previous_;
+}
 
 void WxMsgBoxHost::ShowModalBox(const MsgBoxRequest& request, const MsgBoxLayout& layout,
                                 std::string& answer, int16_t& checkState) {

@@ -51,6 +51,20 @@ class WxMsgBoxHost : public IMsgBoxHost {
                         bool owned, bool beep) override;
 };
 
+// While one lives, the program's boxes belong to the window given, whose
+// command they answer, whatever window is in front: they stand above it, and
+// the front goes back to it when they close.
+class BoxesOwnedBy {
+  public:
+    explicit BoxesOwnedBy(wxWindow* owner);
+    ~BoxesOwnedBy();
+    BoxesOwnedBy(const BoxesOwnedBy&) = delete;
+    BoxesOwnedBy& operator=(const BoxesOwnedBy&) = delete;
+
+  private:
+    wxWindow* previous_;
+};
+
 // Registers WxMsgBoxHost and a message pump over the running wx event loop.
 void InstallWxServices();
 

@@ -1,5 +1,7 @@
 #include "core/forms/WindowFit.h"
 
+#include <dlfcn.h>
+#include <wx/app.h>
 #include <wx/control.h>
 #include <wx/ctrlsub.h>
 #include <wx/datetime.h>
@@ -10,6 +12,8 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 #include "core/GlobalDefinitions.h"
 #include "core/ScreenMeasures.h"
@@ -26,7 +30,7 @@ wxRect WorkArea(wxWindow* window) {
 // The title bar and borders, in pixels, from the system's measures: the
 // program's start-up reads them; a companion program that does not run that
 // start-up asks the measures themselves.
-wxSize WindowChrome() {
+wxSize MeasuredChrome() {
     const GlobalDefinitions& g = Globals();
     if (g.WindowChromeHeightTwips <= 0) {
         int32_t frameX = 0, frameY = 0, caption = 0;
@@ -40,6 +44,92 @@ wxSize WindowChrome() {
                   static_cast<int>(g.WindowChromeHeightTwips / perPixel + 0.5f));
 }
 
+// The toolkit's rectangle of a window on the screen.
+struct ToolkitRect {
+    int X, Y, Width, Height;
+};
+
+template <class Fn>
+Fn Toolkit(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(RTLD_DEFAULT, name));
+}
+
+// A window on the screen as the toolkit holds it: its own rectangle, and
+// the rectangle of the frame the desktop drew round it (its own where
+// nothing frames it). False when the toolkit cannot say.
+struct ShownRects {
+    wxRect Own, Framed;
+};
+bool ToolkitRects(wxTopLevelWindow* window, ShownRects& rects) {
+    using WindowFn = void* (*)(void*);
+    using ExtentsFn = void (*)(void*, ToolkitRect*);
+    using OriginFn = int (*)(void*, int*, int*);
+    using SideFn = int (*)(void*);
+    static auto windowOf = Toolkit<WindowFn>("gtk_widget_get_window");
+    static auto extents = Toolkit<ExtentsFn>("gdk_window_get_frame_extents");
+    static auto origin = Toolkit<OriginFn>("gdk_window_get_origin");
+    static auto width = Toolkit<SideFn>("gdk_window_get_width");
+    static auto height = Toolkit<SideFn>("gdk_window_get_height");
+    if (!windowOf || !extents || !origin || !width || !height) return false;
+    void* own = windowOf(window->GetHandle());
+    if (!own) return false;
+    ToolkitRect frame{};
+    extents(own, &frame);
+    int x = 0, y = 0;
+    origin(own, &x, &y);
+    rects.Own = wxRect(x, y, width(own), height(own));
+    rects.Framed = wxRect(frame.X, frame.Y, frame.Width, frame.Height);
+    return true;
+}
+
+// A shown window that the desktop has not yet given its place stands for a
+// moment at a placeholder size of a pixel or two: no size to fit from.
+bool AtPlaceholderSize(wxTopLevelWindow* window) {
+    constexpr int Placeholder = 2;
+    const wxSize client = window->GetClientSize();
+    return window->IsShown() && client.x <= Placeholder && client.y <= Placeholder;
+}
+
+// A window of the program that stands framed by the desktop: the main
+// window, whose frame has long settled, else the window itself once it is
+// framed; null when none is.
+wxTopLevelWindow* FramedWindow(wxWindow* window, wxRect& framed) {
+    for (wxWindow* w : {wxTheApp ? wxTheApp->GetTopWindow() : nullptr,
+                        window ? wxGetTopLevelParent(window) : nullptr}) {
+        auto* top = dynamic_cast<wxTopLevelWindow*>(w);
+        ShownRects rects;
+        if (!top || !top->IsShownOnScreen() || !top->HasFlag(wxCAPTION) ||
+            !ToolkitRects(top, rects))
+            continue;
+        // A desktop's frame has its title bar above the window; a frame the
+        // toolkit still holds from an earlier size is no frame.
+        if (!AtPlaceholderSize(top) && rects.Framed.Contains(rects.Own) &&
+            rects.Framed.y < rects.Own.y) {
+            framed = rects.Framed;
+            return top;
+        }
+    }
+    return nullptr;
+}
+
+// What the desktop draws round a window beyond the size the toolkit gives
+// it. Once the desktop has framed a window of the program, the toolkit counts
+// the frame it learnt of in a window's size: only what it did not learn of
+// is left. Before that, the system's measures of a title bar and borders.
+wxSize WindowChrome(wxWindow* window) {
+    const wxSize measured = MeasuredChrome();
+    wxRect frame;
+    wxTopLevelWindow* framed = FramedWindow(window, frame);
+    if (!framed) return measured;
+    const wxSize counted = framed->GetSize();
+    const wxSize left(std::max(0, frame.width - counted.x), std::max(0, frame.height - counted.y));
+    // While the desktop frames a window its size and its frame's pass
+    // through other values: what no frame could be tells nothing.
+    constexpr int Plausible = 2;
+    if (left.x > Plausible * measured.x || left.y > Plausible * measured.y) return measured;
+    return left;
+}
+
 // The client size that shows every control at its best size.
 wxSize NeededClientSize(wxTopLevelWindow* window) {
     if (window->GetSizer()) return window->GetSizer()->GetMinSize();
@@ -50,7 +140,27 @@ wxSize NeededClientSize(wxTopLevelWindow* window) {
     return need;
 }
 
+// Whether the window shows less than its controls need and may still grow.
+bool Squeezed(wxTopLevelWindow* window) {
+    const wxSize need = NeededClientSize(window), client = window->GetClientSize();
+    if (client.x >= need.x && client.y >= need.y) return false;
+    const wxSize room = PlacementArea(window).GetSize(), size = window->GetSize();
+    return (client.x < need.x && size.x < room.x) || (client.y < need.y && size.y < room.y);
+}
+
+}  // namespace
+
+bool ShownAtItsSize(wxTopLevelWindow* window) {
+    using MappedFn = int (*)(void*);
+    static auto mapped = Toolkit<MappedFn>("gtk_widget_get_mapped");
+    if (!window->IsShown() || AtPlaceholderSize(window)) return false;
+    return !mapped || mapped(window->GetHandle()) != 0;
+}
+
+namespace {
+
 void FitNow(wxTopLevelWindow* window) {
+    if (AtPlaceholderSize(window)) return;
     const wxRect area = PlacementArea(window);
     wxSize need = window->ClientToWindowSize(NeededClientSize(window));
     need.DecTo(area.GetSize());
@@ -152,6 +262,32 @@ void FitWindowToControls(wxTopLevelWindow* window) {
             if (alive) FitNow(alive.get());
         });
     });
+    RefitWhenSqueezed(window);
+}
+
+void RefitWhenSqueezed(wxTopLevelWindow* window) {
+    // A control that the desktop shows only after all that learns its size
+    // then (a text box's own font is measured once it is on the screen), and
+    // the desktop's frame may take its room late: how late depends on how
+    // busy the desktop is. The window grows to what its controls need then.
+    auto pending = std::make_shared<bool>(false);
+    auto later = [window, pending] {
+        if (*pending || !window->IsShown() || !Squeezed(window)) return;
+        *pending = true;
+        wxWeakRef<wxTopLevelWindow> alive(window);
+        window->CallAfter([alive, pending] {
+            *pending = false;
+            if (alive && Squeezed(alive.get())) FitNow(alive.get());
+        });
+    };
+    window->Bind(wxEVT_SIZE, [later](wxSizeEvent& e) {
+        e.Skip();
+        later();
+    });
+    window->Bind(wxEVT_CREATE, [later](wxWindowCreateEvent& e) {
+        e.Skip();
+        later();
+    });
 }
 
 void ScrollWhenTaller(wxTopLevelWindow* window, wxScrolledWindow* area) {
@@ -170,7 +306,7 @@ wxRect PlacementArea(wxWindow* window) {
     wxRect area = WorkArea(window);
     // A window without a title bar gets no frame from the desktop.
     wxWindow* top = window ? wxGetTopLevelParent(window) : nullptr;
-    if (!top || top->HasFlag(wxCAPTION)) area.SetSize(area.GetSize() - WindowChrome());
+    if (!top || top->HasFlag(wxCAPTION)) area.SetSize(area.GetSize() - WindowChrome(top));
     return area;
 }
 
@@ -229,9 +365,43 @@ wxRect RectOnScreen(wxWindow* window, wxRect r) {
     return r;
 }
 
-void KeepOnScreen(wxTopLevelWindow* window) {
+namespace {
+
+void MoveOnScreen(wxTopLevelWindow* window) {
     const wxRect r = RectOnScreen(window, window->GetRect());
     if (r != window->GetRect()) window->SetSize(r);
+}
+
+// The windows whose every new size is kept on the screen.
+std::set<wxTopLevelWindow*>& KeptOnScreen() {
+    static std::set<wxTopLevelWindow*> windows;
+    return windows;
+}
+
+// A window placed before it had its size (the desktop sizes it later, or
+// its controls grow) would hang below the screen's edge: each new size of a
+// window kept on the screen is checked too, once it is the window's own.
+void KeepEachSizeOnScreen(wxTopLevelWindow* window) {
+    if (!KeptOnScreen().insert(window).second) return;
+    window->Bind(wxEVT_SIZE, [window](wxSizeEvent& e) {
+        e.Skip();
+        if (AtPlaceholderSize(window)) return;
+        wxWeakRef<wxTopLevelWindow> alive(window);
+        window->CallAfter([alive] {
+            if (alive) MoveOnScreen(alive.get());
+        });
+    });
+    window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetWindow() == window) KeptOnScreen().erase(window);
+    });
+}
+
+}  // namespace
+
+void KeepOnScreen(wxTopLevelWindow* window) {
+    MoveOnScreen(window);
+    KeepEachSizeOnScreen(window);
 }
 
 }  // namespace core

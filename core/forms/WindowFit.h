@@ -38,6 +38,15 @@ wxString WidestClockText(const wxString& format);
 void FitWindowToControls(wxTopLevelWindow* window);
 // The same once, now: after a control has come to need more room.
 void GrowToControls(wxTopLevelWindow* window);
+// Once the window is shown, grows it whenever it is left smaller than its
+// controls need (and the screen has room): when a control learns its size
+// late, or the desktop's frame takes its room late. FitWindowToControls
+// does this too.
+void RefitWhenSqueezed(wxTopLevelWindow* window);
+
+// Whether the desktop shows the window at its own size: it may hold a window
+// just shown unmapped, at a placeholder size, until it has framed it.
+bool ShownAtItsSize(wxTopLevelWindow* window);
 
 // Shows `text` in the label broken into lines that fit the label's width (at
 // blanks, or after a path's separators where a word is too long), and grows
@@ -62,7 +71,8 @@ void ScrollWhenTaller(wxTopLevelWindow* window, wxScrolledWindow* area);
 // larger, for the window.
 wxRect RectOnScreen(wxWindow* window, wxRect r);
 
-// Moves the window onto the screen's work area, shrinking it when it is larger.
+// Moves the window onto the screen's work area, shrinking it when it is
+// larger, and keeps it there at each new size it takes.
 void KeepOnScreen(wxTopLevelWindow* window);
 
 // The part of the screen that a window's own rectangle may take and still be

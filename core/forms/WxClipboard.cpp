@@ -7,31 +7,35 @@
 
 namespace core {
 
+// Opens nest: a read of the clipboard waits for its owner in a loop of its
+// own, where a command of the program (a copy) may open and close it too, and
+// that inner close must not close it under the outer read.
 bool WxClipboard::Open() {
-    if (open_) return true;
-    open_ = wxTheClipboard->Open();
-    return open_;
+    if (opens_ > 0) {
+        ++opens_;
+        return true;
+    }
+    if (!wxTheClipboard->Open()) return false;
+    opens_ = 1;
+    return true;
 }
 
 void WxClipboard::Close() {
-    if (!open_) return;
-    wxTheClipboard->Close();
-    open_ = false;
+    if (opens_ == 0) return;
+    if (--opens_ == 0) wxTheClipboard->Close();
 }
 
 void WxClipboard::Empty() {
     text_.reset();
     html_.reset();
     formats_.clear();
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return;
+    if (!Open()) return;
     wxTheClipboard->Clear();
-    if (!wasOpen) Close();
+    Close();
 }
 
 void WxClipboard::Publish() {
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return;
+    if (!Open()) return;
     auto* all = new wxDataObjectComposite;
     if (text_) all->Add(new wxTextDataObject(wxString::FromUTF8(text_->c_str())), true);
     if (html_) all->Add(new wxHTMLDataObject(wxString::FromUTF8(html_->c_str())));
@@ -41,7 +45,7 @@ void WxClipboard::Publish() {
         all->Add(custom);
     }
     wxTheClipboard->SetData(all);
-    if (!wasOpen) Close();
+    Close();
 }
 
 void WxClipboard::SetText(const std::string& utf8) {
@@ -50,14 +54,13 @@ void WxClipboard::SetText(const std::string& utf8) {
 }
 
 std::optional<std::string> WxClipboard::GetText() {
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return std::nullopt;
+    if (!Open()) return std::nullopt;
     std::optional<std::string> result;
     if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) || wxTheClipboard->IsSupported(wxDF_TEXT)) {
         wxTextDataObject data;
         if (wxTheClipboard->GetData(data)) result = std::string(data.GetText().utf8_str());
     }
-    if (!wasOpen) Close();
+    Close();
     return result;
 }
 
@@ -67,14 +70,13 @@ void WxClipboard::SetHtml(const std::string& utf8) {
 }
 
 std::optional<std::string> WxClipboard::GetHtml() {
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return std::nullopt;
+    if (!Open()) return std::nullopt;
     std::optional<std::string> result;
     if (wxTheClipboard->IsSupported(wxDF_HTML)) {
         wxHTMLDataObject data;
         if (wxTheClipboard->GetData(data)) result = std::string(data.GetHTML().utf8_str());
     }
-    if (!wasOpen) Close();
+    Close();
     return result;
 }
 
@@ -90,32 +92,29 @@ void WxClipboard::SetFormat(const std::string& formatName, const std::vector<uin
 }
 
 bool WxClipboard::HasFormat(const std::string& formatName) {
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return false;
+    if (!Open()) return false;
     bool has = wxTheClipboard->IsSupported(wxDataFormat(formatName));
-    if (!wasOpen) Close();
+    Close();
     return has;
 }
 
 std::optional<std::vector<uint8_t>> WxClipboard::GetFormat(const std::string& formatName) {
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return std::nullopt;
+    if (!Open()) return std::nullopt;
     std::optional<std::vector<uint8_t>> result;
     wxCustomDataObject data{wxDataFormat(formatName)};
     if (wxTheClipboard->IsSupported(data.GetFormat()) && wxTheClipboard->GetData(data)) {
         const uint8_t* p = static_cast<const uint8_t*>(data.GetData());
         result = std::vector<uint8_t>(p, p + data.GetSize());
     }
-    if (!wasOpen) Close();
+    Close();
     return result;
 }
 
 bool WxClipboard::SaveBitmap(const std::string& fsPath) {
-    bool wasOpen = open_;
-    if (!wasOpen && !Open()) return false;
+    if (!Open()) return false;
     wxBitmapDataObject data;
     const bool got = wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data);
-    if (!wasOpen) Close();
+    Close();
     if (!got || !data.GetBitmap().IsOk()) return false;
     // Written beside its place and moved there whole.
     const wxString path = wxString::FromUTF8(fsPath.c_str()), part = path + ".part";

@@ -24,7 +24,7 @@ class WxClipboard : public winapi::IClipboard {
     void Publish();
     std::optional<std::string> text_, html_;
     std::vector<std::pair<std::string, std::vector<uint8_t>>> formats_;
-    bool open_ = false;
+    int opens_ = 0;  // Open calls not yet closed
 };
 
 // Makes WxClipboard the platform's clipboard.

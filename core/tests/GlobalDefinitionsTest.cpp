@@ -124,7 +124,9 @@ TEST_F(GlobalDefinitionsTest, EmptyOrUnknownProgramFolderMakesNothing) {
         Core().ProgramFolder = programFolder;
         InitGlobalDefinitions();
         for (const char* n : names)
-            if (!before.count(n)) EXPECT_FALSE(fs::exists(fs::path("/") / n)) << n;
+            if (!before.count(n)) {
+                EXPECT_FALSE(fs::exists(fs::path("/") / n)) << n;
+            }
         EXPECT_TRUE(Folders().empty());
     }
 }

@@ -210,8 +210,9 @@ TEST_F(SettingsDialogTest, DefaultButtonSetsTheFirstStartsValues) {
             EXPECT_EQ(s.**b, first.**b) << c.Name;
         else if (auto f = std::get_if<int16_t SettingsState::*>(&c.Field))
             EXPECT_EQ(s.**f, first.**f) << c.Name;
-        else if (auto t = std::get_if<std::string SettingsState::*>(&c.Field))
+        else if (auto t = std::get_if<std::string SettingsState::*>(&c.Field)) {
             EXPECT_EQ(s.**t, first.**t) << c.Name;
+        }
     }
     EXPECT_EQ(s.Bookmarks, first.Bookmarks);
     EXPECT_FALSE(UseRussian());

@@ -210,7 +210,18 @@ TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
     const std::string rocket = "D:\\Rocket\\Librarian.exe";
     const size_t afterRocket = good.find(rocket) + rocket.size() + 3;
     const std::string copy = SettingsFile() + ".damaged";
-    const std::string keptLine = "\r\nThe file as it was is kept as " + Utf8Text(ShownPath(copy));
+    // The file was written in the Russian interface: a file damaged after its
+    // language field is told in Russian, one damaged before it in both.
+    const auto told = [&](SettingsFileLanguage language, const SettingsReadResult* read) {
+        return InSettingsFileLanguage(language, [&](bool russian) {
+            return (read ? SettingsDamagedMessage(*read, russian)
+                         : SettingsUpdateMessage(russian)) +
+                   SettingsKeptAsideLine(copy, russian);
+        });
+    };
+    const SettingsReadResult list{SettingsFieldCount, false}, before{25, false};
+    EXPECT_EQ(SettingsKeptAsideLine(copy, false),
+              "\r\nThe file as it was is kept as " + Utf8Text(ShownPath(copy)));
     SettingsRecord byDefault;
     SetRecordDefaults(byDefault, Globals());
 
@@ -224,18 +235,17 @@ TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
         // end (279).
         bool verse, language, rocketPath, iliad;
     } cases[] = {
-        {"empty: a write that never ended", "", SettingsEmptyMessage(), false, false, false, false,
-         false},
-        {"100 bytes: an old version", good.substr(0, 100), SettingsUpdateMessage() + keptLine, true,
-         false, false, false, false},
+        {"empty: a write that never ended", "", InSettingsFileLanguage({}, SettingsEmptyMessage),
+         false, false, false, false, false},
+        {"100 bytes: an old version", good.substr(0, 100), told(true, nullptr), true, false, false,
+         false, false},
         {"cut after a text", good.substr(0, afterRocket), "", true, true, true, true, false},
-        {"cut inside the list", good.substr(0, good.size() - 3),
-         SettingsDamagedMessage({SettingsFieldCount, false}) + keptLine, true, true, true, true,
-         true},
+        {"cut inside the list", good.substr(0, good.size() - 3), told(true, &list), true, true,
+         true, true, true},
         {"a text's length past the end", withLength(language, "\xFF\x7F"),
-         SettingsDamagedMessage({25, false}) + keptLine, true, true, false, false, false},
+         told(std::nullopt, &before), true, true, false, false, false},
         {"a text's length too short", withLength(language, std::string("\x04\x00", 2)),
-         SettingsDamagedMessage({25, false}) + keptLine, true, true, false, false, false},
+         told(std::nullopt, &before), true, true, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -245,8 +255,10 @@ TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
         FakeWindow w;
         RestoreSettings(w, false, false);
         ASSERT_EQ(w.messages.size(), 1u);
-        if (!c.message.empty()) EXPECT_EQ(w.messages[0], c.message);
-        EXPECT_NE(w.messages[0].find("default"), std::string::npos);
+        if (!c.message.empty()) {
+            EXPECT_EQ(w.messages[0], c.message);
+        }
+        EXPECT_NE(w.messages[0].find("умолчанию"), std::string::npos);
         const SettingsState& s = Settings();
         EXPECT_EQ(s.MaxVerseLen, c.verse ? 77 : 35);
         EXPECT_EQ(s.BookLanguage, c.language ? "German" : "auto");
@@ -258,10 +270,34 @@ TEST_F(SettingsStoreTest, DamagedFilesKeepWhatCanBeReadAndAreKeptAside) {
         // The next shutdown writes the file anew; the copy keeps what was there.
         SaveSettings(w);
         EXPECT_TRUE(FileExists(SettingsFile()));
-        if (c.keptAside) EXPECT_TRUE(ReadWholeFile(copy) == c.bytes);
+        if (c.keptAside) {
+            EXPECT_TRUE(ReadWholeFile(copy) == c.bytes);
+        }
     }
-    EXPECT_EQ(SettingsUpdateMessage(),
+    EXPECT_EQ(SettingsUpdateMessage(false),
               "   Foliocrafter update found\r\nThe default settings will be used");
+}
+
+// A file written in the Russian interface and damaged after its language
+// field (100 bytes of garbage at byte 300, as a failing disk leaves it) is
+// told in Russian alone, and the program goes on in Russian.
+TEST_F(SettingsStoreTest, ADamagedFileIsToldInTheLanguageItWasWrittenIn) {
+    RestoreSettings(window, false, false);
+    Settings().RusHelp = true;
+    SaveSettings(window);
+    std::string damaged = ReadWholeFile(SettingsFile());
+    ASSERT_GT(damaged.size(), 400u);
+    damaged.replace(300, 100, std::string(100, '\x7F'));
+    Fresh();
+    ASSERT_TRUE(WriteWholeFile(SettingsFile(), damaged));
+    FakeWindow w;
+    RestoreSettings(w, false, false);
+    ASSERT_EQ(w.messages.size(), 1u);
+    const std::string& told = w.messages[0];
+    EXPECT_EQ(told.rfind("Файл Foliocrafter.ini повреждён: прочитаны первые ", 0), 0u) << told;
+    EXPECT_NE(told.find("\r\nФайл в прежнем виде сохранён как "), std::string::npos) << told;
+    EXPECT_EQ(told.find("settings"), std::string::npos) << told;
+    EXPECT_TRUE(Settings().RusHelp);
 }
 
 // Every start that finds the file damaged keeps its own copy.

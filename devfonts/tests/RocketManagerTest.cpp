@@ -87,9 +87,10 @@ TEST_F(RocketManagerTest, RemovalMarksWhatTheOutputListStillMarks) {
         EXPECT_EQ(message, c.pickedHere.empty()
                                ? "no font removed: nothing selected in \"installed fonts\" list"
                                : "");
-        if (!c.removed.empty())
+        if (!c.removed.empty()) {
             EXPECT_FALSE(
                 core::FileExists(core::JoinPath(core::Globals().FontsFolder, c.removed + ".rbf")));
+        }
         const std::string expected =
             c.selectedFont == "kept"
                 ? "kept"

@@ -148,6 +148,7 @@ TEST_F(Franklin, TheFontListSelectsTheStoredFontOrTheFirst) {
     EXPECT_EQ(gone.Selected, 0);
 }
 
+// The book's page break (a rule) becomes the reader's.
 TEST_F(Franklin, TheBookBecomesThePublishersHtml) {
     MakePicture("p.png", 40, 30);
     WriteBook(
@@ -158,7 +159,7 @@ TEST_F(Franklin, TheBookBecomesThePublishersHtml) {
     const std::string html = Prepared();
     EXPECT_EQ(
         html,
-        "<HTML><BODY>\r\n<H2 align=center>Chapter</H2>\r\n<HR>\r\n"
+        "<HTML><BODY>\r\n<H2 align=center>Chapter</H2>\r\n<mbp:pagebreak/>\r\n"
         "<DIV align=justify>\xA0\xA0one <A NAME=x></A><A HREF=\"#y\">link</A> bare</A></DIV>\r\n"
         "<BR>\r\n<DIV align=justify>\xA0\xA0<IMG src=\"im__1.png\"><IMG src=\"im__1.png\">"
         "<IMG src=\"im__3.png\"></DIV>\r\n" +
@@ -320,7 +321,9 @@ TEST(FranklinNameField, OnlyAnEmptyFieldAtTheStartTakesTheName) {
         std::string book = c.Book;
         EXPECT_EQ(devwriters::PatchFranklinBookName(book, "untitled"), c.Patched);
         EXPECT_EQ(book == c.Book, !c.Patched);
-        if (c.Patched) EXPECT_EQ(book.substr(0, 9), std::string("untitled") + '\0');
+        if (c.Patched) {
+            EXPECT_EQ(book.substr(0, 9), std::string("untitled") + '\0');
+        }
     }
 }
 

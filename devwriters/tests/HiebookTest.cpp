@@ -157,7 +157,9 @@ TEST_F(HiebookOptionsTest, OutputNameFromTheTitle) {
         textlib::TextLib().OwnDocumentCharset = c.charset;
         std::string box = c.title;
         EXPECT_EQ(MakeKmlFileName(box, c.latin), core::JoinPath(folder, c.file)) << c.name;
-        if (!c.boxAfter.empty()) EXPECT_EQ(box, c.boxAfter) << c.name;
+        if (!c.boxAfter.empty()) {
+            EXPECT_EQ(box, c.boxAfter) << c.name;
+        }
     }
     std::string longTitle;
     for (int i = 0; i < 30; ++i) longTitle += "word ";

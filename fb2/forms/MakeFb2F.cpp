@@ -75,6 +75,9 @@ class DescriptionDrop : public wxFileDropTarget {
 
 }  // namespace
 
+// How long the window waits for the desktop to show it.
+constexpr int ShownBoundMs = 3000;
+
 MakeFb2F* MakeFb2F::Current() {
     return OpenMakeWindow;
 }
@@ -83,6 +86,13 @@ MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
     if (!OpenMakeWindow) {
         OpenMakeWindow = new MakeFb2F(owner);
         OpenMakeWindow->wxFrame::Show();
+        // The page loads while the events run: not before the desktop shows
+        // the window at its size, or the controls are laid out at the
+        // placeholder size it holds the window at meanwhile.
+        MakeFb2F* shown = OpenMakeWindow;
+        webview::WebViewSurface::PumpUntil([shown] { return core::ShownAtItsSize(shown); },
+                                           ShownBoundMs);
+        if (!OpenMakeWindow) return nullptr;
         OpenMakeWindow->LoadFb2Description(false);
         OpenMakeWindow->ShowBookFileName();
         OpenMakeWindow->Cover->TakeBookCover();

@@ -28,10 +28,6 @@ ChooseFilesF*& OpenChooser() {
     return window;
 }
 
-wxString Shown(const std::string& ansi) {
-    return wxString::FromUTF8(winapi::AnsiToUtf8(ansi));
-}
-
 std::string Ansi(const wxString& text) {
     return winapi::Utf8ToAnsi(text.utf8_string());
 }

@@ -103,10 +103,11 @@ TEST_F(SyllableSplit, EnglishKeepsVowelPairsTogether) {
     for (const char* word : {"books", "clean", "cleaning", "bookshelves", "reader"}) {
         const std::string soft = hyphen::SoftHyphenateWord(word);
         for (size_t i = 1; i + 1 < soft.size(); ++i)
-            if (soft[i] == hyphen::SoftHyphen)
+            if (soft[i] == hyphen::SoftHyphen) {
                 EXPECT_FALSE(hyphen::GetLetterClass(soft[i - 1]) == hyphen::Vowel &&
                              hyphen::GetLetterClass(soft[i + 1]) == hyphen::Vowel)
                     << Utf(soft);
+            }
         for (int width = 20; width <= 200; width += 10) {
             std::string line;
             hyphen::SplitWordAtLineEnd(line, {word, 0, 0, 0, &Widths, width});

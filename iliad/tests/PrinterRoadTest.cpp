@@ -135,11 +135,16 @@ TEST_F(PrinterRoadTest, FailuresOnTheWay) {
     office_.State.Printers = {"PDFCreator"};
     const std::string none;
     office::SetGhostscriptForTests(&none);
-    for (const std::string& printed : {std::string(), PrintFile}) {
+    // The message says why.
+    const std::pair<std::string, const char*> outcomes[] = {
+        {std::string(), "the office suite printed no file of the book"},
+        {PrintFile, "the PDF printer made no PDF of the print file"}};
+    for (const auto& [printed, why] : outcomes) {
         office_.State.PrintOutput = printed;
         box_.Messages.clear();
         Print();
-        EXPECT_EQ(box_.Messages, std::vector<std::string>{"cannot create pdf"});
+        EXPECT_EQ(box_.Messages,
+                  std::vector<std::string>{std::string("cannot create pdf:\r\n") + why});
         EXPECT_FALSE(core::FileExists(Pdf()));
         EXPECT_NE(controls_["FileSavedL"].Text, "file has been saved as");
     }

@@ -89,8 +89,10 @@ TEST_F(WindowSettingsTest, DefaultsComeBackUnchanged) {
     const core::SettingsState before = core::Settings();
     iliad::ReadIliadWindowSettings(controls_, true);
     const core::SettingsState& after = core::Settings();
-#define FC_SAME(no, kind, name, def) \
-    if constexpr (no >= 257 && no <= 286) EXPECT_EQ(after.name, before.name) << #name;
+#define FC_SAME(no, kind, name, def)                 \
+    if constexpr (no >= 257 && no <= 286) {          \
+        EXPECT_EQ(after.name, before.name) << #name; \
+    }
     FC_SETTINGS_FIELDS(FC_SAME)
 #undef FC_SAME
     // A changed record and "default" give the defaults back.

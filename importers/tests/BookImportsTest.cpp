@@ -91,10 +91,11 @@ TEST_F(BookImportsTest, ABookCutShortIsMadeAndToldAsCutShort) {
         const core::ImportOutcome o = Import(c.name, c.text);
         EXPECT_TRUE(core::FileExists(o.WorkingPath)) << c.name;
         EXPECT_EQ(o.Damage.empty(), !c.cut) << c.name << ": " << o.Damage;
-        if (c.cut)
+        if (c.cut) {
             EXPECT_NE(core::ReadWholeFile(o.WorkingPath).find("Early in the morning"),
                       std::string::npos)
                 << c.name;
+        }
     }
 }
 

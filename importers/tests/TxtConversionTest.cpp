@@ -1273,7 +1273,9 @@ TEST_F(TxtConversionTest, TheContentsStandsBeforeTheTextAndListsItsHeadingsOnly)
         ASSERT_NE(contents, std::string::npos);
         EXPECT_LT(contents, html.find("brings to its end."));
         EXPECT_LT(contents, html.find(b.contents.front() + "</"));
-        if (!b.before.empty()) EXPECT_GT(contents, html.find(b.before));
+        if (!b.before.empty()) {
+            EXPECT_GT(contents, html.find(b.before));
+        }
         EXPECT_EQ(Count(TitlesOf(html).empty() ? "" : html,
                         "<SPAN id=title><DIV align=center><B>"
                         "<FONT color=#001950>*"),
@@ -1589,7 +1591,9 @@ TEST_F(TxtConversionTest, APlaysClosingYearIsNoTitle) {
         const textlib::HtmlTextState& head = textlib::HtmlText();
         for (const std::string& named : {head.CurrentAuthor, head.CurrentTitle})
             EXPECT_EQ(named.find("it. Line"), std::string::npos) << named;
-        if (text == four) EXPECT_EQ(head.CurrentTitle, "Line two answers it.");
+        if (text == four) {
+            EXPECT_EQ(head.CurrentTitle, "Line two answers it.");
+        }
     }
 }
 
@@ -1671,7 +1675,8 @@ TEST_F(TxtConversionTest, ChaptersOpeningWithTheirNumberAndMatterAreTitles) {
         for (int p = 0; p < 5; ++p)
             text +=
                 "En un lugar de la Mancha, de cuyo nombre no quiero acordarme, no ha\r\n"
-                "mucho tiempo que viv\xEDa un hidalgo de los de lanza en astillero.\r\n\r\n";
+                "mucho tiempo que viv\xED"
+                "a un hidalgo de los de lanza en astillero.\r\n\r\n";
     }
     const std::string html = core::ReadWholeFile(ConvertTxtToHtml0(Request(text)));
     const std::vector<std::string> titles = TitlesOf(html);
@@ -1681,8 +1686,9 @@ TEST_F(TxtConversionTest, ChaptersOpeningWithTheirNumberAndMatterAreTitles) {
                       titles[i].rfind("Cap&#237;tulo " + std::to_string(i + 1) + ". D", 0) == 0,
                   true)
             << titles[i];
-        if (!wrapped[i].empty())
+        if (!wrapped[i].empty()) {
             EXPECT_EQ(html.find("&nbsp;" + wrapped[i] + "</DIV>"), std::string::npos) << wrapped[i];
+        }
     }
     EXPECT_EQ(ContentsOf(html).size(), heads.size());
 }

@@ -74,7 +74,9 @@ TEST_F(BinaryList, ExtractsByWholeId) {
     // The folder holds only the picture being shown.
     const std::string first = image.Path;
     ASSERT_EQ(Extract(part, "img10"), kyr::ExtractOutcome::Shown);
-    if (first != image.Path) EXPECT_FALSE(core::FileExists(first));
+    if (first != image.Path) {
+        EXPECT_FALSE(core::FileExists(first));
+    }
     kyr::RemoveExtractedImagesFolder();
     EXPECT_FALSE(core::FolderExists(kyr::Kyr().TempImagesFolder));
 }

@@ -161,8 +161,9 @@ TEST_F(BookFile, SaveLayoutsAndEncodings) {
                 EXPECT_LE(lines, 2u) << where;  // the resources on a line of their own
             else
                 EXPECT_GT(lines, 10u) << where;
-            if (std::string(style) == "tags tree")
+            if (std::string(style) == "tags tree") {
                 EXPECT_NE(text.find("\t\t<section>"), std::string::npos) << where;
+            }
         }
     }
 }

@@ -127,7 +127,9 @@ TEST_F(EditorView, TagAtCaret) {
         kyr::Kyr().Editor.MouseDownRange = CaretAt(c.at, c.offset);
         EXPECT_EQ(kyr::IsCaretInsideTag(doc), c.found) << c.at;
         EXPECT_EQ(kyr::SelectTagAtCaret(doc), c.found) << c.at;
-        if (c.found) EXPECT_EQ(Selected(), c.tag);
+        if (c.found) {
+            EXPECT_EQ(Selected(), c.tag);
+        }
     }
 }
 

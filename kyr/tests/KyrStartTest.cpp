@@ -135,8 +135,9 @@ TEST_F(KyrStart, ValidateReportsOrLoadsTheBook) {
                 << reports[1].Text;
             EXPECT_NE(reports[1].Text.find(" (line "), std::string::npos) << reports[1].Text;
             EXPECT_EQ(reports[1].Text.substr(reports[1].Text.rfind("\r\n") + 2), c.fixture);
-            if (std::string(c.fixture) == "badgenre.fb2")
+            if (std::string(c.fixture) == "badgenre.fb2") {
                 EXPECT_NE(reports[1].Text.find("'genre'"), std::string::npos) << reports[1].Text;
+            }
             EXPECT_TRUE(reports[1].Modal);
             EXPECT_EQ(reports[2].Text, "...loading file to Kyr...wait, please...");
             EXPECT_FALSE(reports[2].Modal);
@@ -303,7 +304,9 @@ TEST_F(KyrStart, CommandLineValidationFindsMissingPicturesAndWrongEncodings) {
         ASSERT_TRUE(core::WriteWholeFile(book, c.Bytes));
         const xml::ParseError error = kyr::ValidateFb2File(book);
         EXPECT_EQ(error.Reason, c.Reason);
-        if (c.Line) EXPECT_EQ(error.Line, c.Line);
+        if (c.Line) {
+            EXPECT_EQ(error.Line, c.Line);
+        }
         EXPECT_TRUE(kyr::FileHasValidationErrors(book));
     }
     const std::string book = folder / "book.fb2";

@@ -138,6 +138,9 @@ TEST_F(MainWindowLogic, MenusAndTooltipsAsTheUserSeesThem) {
         for (const kyr::KyrMenuItem& i : m.Items) items[i.Name] = &i;
     EXPECT_EQ(kyr::KyrMenus().size(), 8u);
     EXPECT_EQ(items["uValidate"]->Accelerator, "F8");
+    // The Edit menu's "delete" shows its key as the other items show theirs.
+    EXPECT_EQ(items["uDelete"]->Caption + "\t" + items["uDelete"]->Accelerator, "delete\tDel");
+    EXPECT_EQ(items["Ed1_Delete"]->Caption, "delete (Del)");
     EXPECT_EQ(items["uLoadNewSchema"]->Caption, "load new shema");
     EXPECT_EQ(items["uRightShift"]->Caption, "right shift  (Tab)");
     EXPECT_EQ(items["Ed_RightShift"]->Caption, "right shift (Tab)");

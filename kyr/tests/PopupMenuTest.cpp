@@ -47,7 +47,9 @@ TEST_F(PopupMenu, EnablingTable) {
     for (const Case& c : cases) {
         kyr::Kyr().Editor.CaretTagName = "(old)";
         EXPECT_EQ(MenuAt(c.at, c.offset), c.want) << c.at;
-        if (*c.tagName) EXPECT_EQ(kyr::Kyr().Editor.CaretTagName, c.tagName) << c.at;
+        if (*c.tagName) {
+            EXPECT_EQ(kyr::Kyr().Editor.CaretTagName, c.tagName) << c.at;
+        }
     }
     EXPECT_EQ(window.Panel[1], "");
     EXPECT_EQ(window.Message, "");

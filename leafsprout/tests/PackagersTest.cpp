@@ -284,7 +284,7 @@ TEST_F(LeafPackagers, ImpBookThroughTheFakePublisher) {
         << "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/viewer.txt\"\n";
     fs::permissions(core::ToFsPath(viewer), fs::perms::owner_all);
     ASSERT_TRUE(core::WriteWholeFile(Work("ImagesHtml.htm"), std::string(20, 'x')));
-    Leaf().Book = {"Ann", "My Book", "", dir / "out put.imp"};
+    Leaf().Book = {"Ann", "My Book", "", dir / "out put.imp", "", "", "", false};
     ASSERT_TRUE(BookImg_MakeImpFile());
     ASSERT_EQ(record.Calls.size(), 16u);
     const std::vector<std::string> head(record.Calls.begin(), record.Calls.begin() + 9);

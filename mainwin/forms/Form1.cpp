@@ -29,6 +29,7 @@
 #include "core/ProgramLifecycle.h"
 #include "core/SettingsDialog.h"
 #include "core/forms/InputSettingsF.h"
+#include "core/forms/MsgForm.h"
 #include "core/forms/WindowFit.h"
 #include "mainwin/Commands.h"
 #include "mainwin/CorrectorFollow.h"
@@ -330,7 +331,9 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     core::SetZoomSurface(this);
     firstLoadAfterStart_ = true;
     MakeBlankPageFile("");
+    holdMessages_ = true;
     const std::string verb = core::StartCoreServices(*this);
+    holdMessages_ = false;
     SecondInstance = verb == "increase";
     UseInstanceWorkFolders();
     WindowHooks().SetUpMainToolbar();
@@ -340,6 +343,7 @@ void Form1::StartUpMainWindow(const std::string& commandLine) {
     HideShowUpperMenu(core::Settings().ShowUpperMenu ? "show" : "hide");
     SetCaption(Msg(MsgId::LoadingFoliocrafter));
 
+    ShowHeldMessages();
     FirstBookChoice first = ChooseFirstBook(commandLine, SecondInstance);
     if (!first.Message.empty()) core::MsgInfo(first.Message);
     if (!first.Caption.empty()) {
@@ -605,6 +609,7 @@ void Form1::OnActivate(wxActivateEvent& e) {
     e.Skip();
     if (closing_) return;
     if (e.GetActive()) {
+        if (!settled_) TakeTheGivenPlace();
         // Back from a dialog or another window that covered the book.
         RepaintBookView();
         OnMainWindowActivate();
@@ -617,6 +622,16 @@ void Form1::OnActivate(wxActivateEvent& e) {
         if (!closing_) OnMainWindowDeactivate();
     };
     if (!DeferredWhileWaiting(reselect)) CallAfter(reselect);
+}
+
+// A desktop places a new window where it likes before it first activates
+// it, and a place asked for before the desktop has placed the window can be
+// lost: at the first activation the window takes the place given, if the
+// desktop put it elsewhere. From then on its place is the person's.
+void Form1::TakeTheGivenPlace() {
+    settled_ = true;
+    if (!framed_ || given_.IsEmpty() || IsMaximized() || IsFullScreen() || IsIconized()) return;
+    if (GetPosition() != given_.GetPosition()) Move(given_.GetPosition());
 }
 
 void Form1::RepaintBookView() {
@@ -633,8 +648,9 @@ void Form1::OnSize(wxSizeEvent& e) {
     // too busy to tell the toolkit its frame in time frames the window after
     // it is shown, and the toolkit then keeps the inner size and grows the
     // window by the frame. Once, when the frame is first seen, the place
-    // given is given again (a size read back now may be a passing one),
-    // widened by the borders where the toolbar needs them.
+    // given is given again (a size read back now may be a passing one); a
+    // first size made for the whole toolbar is widened by the borders where
+    // the toolbar needs them.
     const int borders = GetSize().x - GetClientSize().x;
     if (framed_ || borders <= 0 || given_.IsEmpty()) return;
     framed_ = true;
@@ -642,9 +658,11 @@ void Form1::OnSize(wxSizeEvent& e) {
         if (closing_ || IsMaximized() || IsFullScreen()) return;
         wxSize size = given_.GetSize();
         // Narrowed for the corrector beside it, the whole toolbar yields.
-        if (GetToolBar() && !roomLeft_ && size.x - borders < GetToolBar()->GetBestSize().x)
+        if (widened_ && GetToolBar() && !roomLeft_ &&
+            size.x - borders < GetToolBar()->GetBestSize().x)
             size.x += borders;
-        if (GetSize() != size) SetSize(core::RectOnScreen(this, wxRect(GetPosition(), size)));
+        const wxRect place = core::RectOnScreen(this, wxRect(given_.GetPosition(), size));
+        if (GetRect() != place) SetSize(place);
     });
 }
 
@@ -1004,8 +1022,12 @@ void Form1::MoveWindow(float left, float top, float width, float height) {
     // and a size read back then would become the window's.
     wxRect place(static_cast<int>(left / 15), static_cast<int>(top / 15),
                  static_cast<int>(width / 15), static_cast<int>(height / 15));
-    // Never narrower than its whole toolbar.
-    place.width = std::max(place.width, core::ToolBarWidth(this));
+    // The first size (no place kept from before) shows the whole toolbar; a
+    // place the person left the window at comes back as it was.
+    const core::GlobalDefinitions& g = core::Globals();
+    widened_ = width == g.DefaultWindowWidth && height == g.DefaultWindowHeight &&
+               place.width < core::ToolBarWidth(this);
+    if (widened_) place.width = core::ToolBarWidth(this);
     given_ = core::RectOnScreen(this, place);
     SetSize(given_);
 }
@@ -1035,7 +1057,22 @@ int16_t Form1::MainWindowState() {
 }
 
 void Form1::ShowMessage(const std::string& text) {
-    core::MsgInfo(text);
+    if (holdMessages_)
+        heldMessages_.push_back(text);
+    else
+        core::MsgInfo(text);
+}
+
+void Form1::ShowHeldMessages() {
+    if (heldMessages_.empty()) return;
+    // The window has taken its place and its size: the boxes stand above it.
+    Raise();
+    Update();
+    wxTheApp->SafeYield(nullptr, true);
+    const std::vector<std::string> held = std::move(heldMessages_);
+    heldMessages_.clear();
+    const core::BoxesOwnedBy owner(this);
+    for (const std::string& text : held) core::MsgInfo(text);
 }
 
 void Form1::MakeRecentFilesMenu() {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/MainWindowHost.h"
 #include "core/SettingsStore.h"
@@ -180,6 +181,7 @@ class Form1 : public wxFrame,
     void OnFunctionKey(wxKeyEvent&);
     void ShowStatusMessage();
     void OnSize(wxSizeEvent&);
+    void TakeTheGivenPlace();
     // What a menu or a window covered of the book is painted again.
     void RepaintBookView();
     void OnBookViewSize(wxSizeEvent&);
@@ -225,6 +227,11 @@ class Form1 : public wxFrame,
     bool SecondInstance = false;
     // From the start of start-up until the first document is ready.
     bool firstLoadAfterStart_ = false;
+    // The settings' messages of the start-up wait until the window stands
+    // in its place; then they come above it.
+    bool holdMessages_ = false;
+    std::vector<std::string> heldMessages_;
+    void ShowHeldMessages();
     bool WindowHooked = false;
     bool IgnoreNextComplete = false;
     bool DesignOffComplete = false;
@@ -232,6 +239,8 @@ class Form1 : public wxFrame,
     bool closing_ = false;
     bool framed_ = false;    // the desktop's frame has been seen
     wxRect given_;           // the place the settings gave the window
+    bool widened_ = false;   // the first size, widened for the whole toolbar
+    bool settled_ = false;   // activated once: its place is the person's
     bool roomLeft_ = false;  // narrowed for a window beside it: the toolbar yields
     // The view's count of given selections when a format armed its reselect.
     int selectionsAtFormat_ = 0;

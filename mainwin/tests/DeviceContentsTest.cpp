@@ -14,6 +14,7 @@
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
 #include "bookdoc/ChunkCodec.h"
+#include "bookdoc/LiveDocument.h"
 #include "bookdoc/RocketContainer.h"
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
@@ -21,6 +22,7 @@
 #include "core/StringHelpers.h"
 #include "devwriters/FranklinBook.h"
 #include "devwriters/FranklinPrepare.h"
+#include "devwriters/FranklinPublish.h"
 #include "devwriters/ImpBook.h"
 #include "devwriters/PsionRun.h"
 #include "iliad/IliadControls.h"
@@ -29,8 +31,10 @@
 #include "lrf/LrfVerySimple.h"
 #include "lrf/LrsAdvancedWriter.h"
 #include "lrf/LrsSimpleWriter.h"
+#include "mainwin/EbookMakers.h"
 #include "palmlit/PalmMake.h"
 #include "palmlit/PalmOptions.h"
+#include "platform/html/Dom.h"
 #include "platform/tools/palmdb/BookUnpack.h"
 #include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/tools/palmdb/MobiBook.h"
@@ -163,6 +167,9 @@ class DeviceContents : public MainwinTest {
         return made.Contents;
     }
     Entries KavoReader() {
+        return KavoReaderBook({.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"}).Contents;
+    }
+    LrfBook KavoReaderBook(const reader2::ReaderBookBoxes& boxes) {
         core::SetDefaultReaderOptions();
         core::SetDefaultReaderStyles();
         core::ReaderRecords().ReaderOptions = core::ReaderRecords().ReaderOptionsDefault;
@@ -170,7 +177,7 @@ class DeviceContents : public MainwinTest {
         core::ReaderRecords().ReaderOptions.AutoLoadBook = 0;
         reader2::ReaderBookRequest request;
         request.OutputBox = folder / (name + " reader.lrf");
-        request.Boxes = {.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"};
+        request.Boxes = boxes;
         reader2::MakeReaderBook(request, [](bool registerFonts) {
             reader2::ReaderWriter().RegistFontTags.clear();
             std::string& field = core::ReaderRecords().ReaderStyles.At(core::RePar, core::RaFont);
@@ -179,7 +186,7 @@ class DeviceContents : public MainwinTest {
         });
         const LrfBook made = ReadLrf(request.OutputBox);
         EXPECT_TRUE(made.Ok) << made.Error;
-        return made.Contents;
+        return made;
     }
     // The Rocket book's page (after the call) and its go-to menu's links, as
     // the reader lists them.
@@ -228,15 +235,25 @@ class DeviceContents : public MainwinTest {
         for (const palmdb::EReaderEntry& e : book.Chapters) names.push_back(Squeezed(e.Name));
         return names;
     }
-    // A MobiPocket reader builds its contents from the book's headings.
-    Entries MobiPocket() {
+    // The text of a MobiPocket book (the file's bytes) as its reader reads it.
+    static std::string MobiText(const std::string& file) {
         palmdb::DatabaseView db;
         palmdb::MobiBook book;
         std::string error;
-        const std::string file = Palm(palmlit::FileTypeMobiPocket, ".prc");
         EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) && palmdb::ReadMobiBook(db, book, error))
             << error;
-        return Between(book.Text, "<H[1-6][^>]*>", "</H[1-6]>");
+        return book.Text;
+    }
+    std::string MobiPocketText() { return MobiText(Palm(palmlit::FileTypeMobiPocket, ".prc")); }
+    // A MobiPocket reader builds its contents from the book's headings.
+    Entries MobiPocket() { return Between(MobiPocketText(), "<H[1-6][^>]*>", "</H[1-6]>"); }
+    // The eBookMan book as the publisher made it.
+    std::string EBookManText() {
+        devwriters::FranklinOptions options;
+        options.BookName = "Stone Days";
+        options.OutputPath = folder / (name + " eBookMan.prc");
+        EXPECT_TRUE(devwriters::FranklinMakeMobiFile(options).Made);
+        return MobiText(core::ReadWholeFile(options.OutputPath));
     }
     // The eBookMan book as its publisher is handed it.
     std::string EBookManHtml() {
@@ -303,6 +320,97 @@ TEST_F(DeviceContents, EveryWritersContentsListsEveryHeadingOnce) {
             SCOPED_TRACE(name);
             ExpectEveryHeadingOnce(*book, read(*this));
         }
+    }
+}
+
+// The headings of each page of a MobiPocket text (the reader starts a page
+// at each of its page breaks), the book's own author and title aside; a
+// title page before the first chapter holds no heading of the book.
+std::vector<Entries> HeadingsByPage(const std::string& text) {
+    std::vector<Entries> pages;
+    const std::regex pageBreak("<mbp:pagebreak\\s*/>", std::regex::icase);
+    for (auto it = std::sregex_token_iterator(text.begin(), text.end(), pageBreak, -1);
+         it != std::sregex_token_iterator(); ++it) {
+        Entries headings;
+        for (const std::string& h : Between(it->str(), "<H[1-6][^>]*>", "</H[1-6]>"))
+            if (h != "Ann Lee" && h != "Stone Days") headings.push_back(h);
+        if (!headings.empty() || !pages.empty()) pages.push_back(headings);
+    }
+    return pages;
+}
+
+// Each chapter of a book in parts begins a page in the books whose reader
+// turns pages at the book's page breaks; a part's heading begins the page of
+// its first chapter, not a page of its own.
+TEST_F(DeviceContents, EveryChapterBeginsAPage) {
+    using Text = std::function<std::string(DeviceContents&)>;
+    const std::vector<std::pair<const char*, Text>> writers = {
+        {"MobiPocket", [](DeviceContents& t) { return t.MobiPocketText(); }},
+        {"eBookMan", [](DeviceContents& t) { return t.EBookManText(); }},
+    };
+    // The book as it came in, and with page breaks of its own where a page
+    // begins, an empty line between each and its heading.
+    const std::string book = BookHtml(NovelInParts);
+    const std::string broken =
+        core::ReplaceAllCopy(book, "</DIV>\r\n<BR><SPAN", "</DIV>\r\n<HR><BR><SPAN");
+    ASSERT_NE(book, broken);
+    const std::vector<Entries> pages = {{"Part One", "I"}, {"II"}, {"Part Two", "III"}, {"IV"}};
+    for (const std::string& html : {book, broken}) {
+        SCOPED_TRACE(html == book ? "as it came in" : "with its page breaks");
+        name = html == book ? "parts" : "parts broken";
+        OpenFile(Write(name + ".html0", html));
+        for (const auto& [writer, text] : writers) {
+            SCOPED_TRACE(writer);
+            std::string listed;
+            const std::vector<Entries> made = HeadingsByPage(text(*this));
+            for (const Entries& page : made) listed += " |" + Listed(page);
+            EXPECT_EQ(made, pages) << "pages:" << listed;
+        }
+    }
+}
+
+struct NameBox : ITextBox {
+    std::string Value;
+    std::string Text() const override { return Value; }
+    void SetText(const std::string& t) override { Value = t; }
+};
+
+// The Kavo Reader book names its author as its window fills the author box
+// from the book: last name first by default. A particle opens the last name
+// with every surname after it; a German "von" follows the given names, and
+// a patronymic the first name.
+TEST_F(DeviceContents, TheKavoReaderBookNamesItsAuthorLastNameFirst) {
+    ASSERT_EQ(core::ReaderRecords().ReaderOptionsDefault.StartBookAuthorFromLastName, 1);
+    const struct {
+        const char* Author;
+        const char* Written;
+    } names[] = {
+        {"Miguel de Cervantes Saavedra", "de Cervantes Saavedra Miguel"},
+        {"Jean de La Fontaine", "de La Fontaine Jean"},
+        {"Joost van den Vondel", "van den Vondel Joost"},
+        {"Johann Wolfgang von Goethe", "Goethe Johann Wolfgang von"},
+        {"Фёдор Михайлович Достоевский", "Достоевский Фёдор Михайлович"},
+    };
+    int n = 0;
+    for (const auto& c : names) {
+        SCOPED_TRACE(c.Author);
+        name = "author " + std::to_string(++n);
+        const std::string html =
+            core::ReplaceAllCopy(BookHtml(NovelInParts), "Ann Lee", core::AnsiText(c.Author));
+        OpenFile(Write(name + ".html0", html));
+        // The window reads the names from the book the editor shows.
+        html::Document shown{1251};
+        shown.Load(core::ReadWholeFile(core::CurrentBookFile()), 1251);
+        bookdoc::LiveDocHooks().FileDoc = [&shown] { return &shown; };
+        NameBox title, author;
+        mainwin::FillBookAuthorTitleBoxes(
+            core::Session(), {.Title = title, .Author = &author, .LastNameFirst = true});
+        bookdoc::ResetLiveDocHooks();
+        EXPECT_EQ(core::Utf8Text(author.Value), c.Written);
+        const LrfBook made =
+            KavoReaderBook({.BookAuthorB = author.Value, .BookTitleB = title.Value});
+        const std::string line = std::string(">") + c.Written + "</Author>";
+        EXPECT_NE(made.Info.find(line), std::string::npos) << made.Info.substr(0, 600);
     }
 }
 

@@ -82,6 +82,8 @@ struct LrfBook {
     std::string Lines;
     std::vector<std::string> Contents;
     size_t Pictures = 0;
+    // The book's information (its title, author, ...), as UTF-8.
+    std::string Info;
 };
 
 inline LrfBook ReadLrf(const std::string& path) {
@@ -100,6 +102,7 @@ inline LrfBook ReadLrf(const std::string& path) {
     core::ReplaceAll(out.Text, "-\n", "");
     out.Text = Squeezed(out.Text);
     out.Pictures = book.OfType(lrfcommon::ObjImage).size();
+    out.Info = lrfread::Utf16ToUtf8(book.DocumentInfo);
     if (const lrfread::Object* toc = book.Find(book.Head.ContentsId)) {
         std::vector<lrfread::ContentsEntry> entries;
         if (lrfread::DecodeContents(toc->StreamData, entries, out.Error))

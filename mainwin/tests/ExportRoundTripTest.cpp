@@ -219,9 +219,10 @@ class ExportRoundTrip : public MainwinTest {
             << MissingWords(words, WordSet(book.Text));
         // The advanced style's running heads may stand inside a title that
         // ends a page; its contents show the titles whole.
-        if (style != "advanced")
+        if (style != "advanced") {
             for (const std::string& title : source.Titles)
                 EXPECT_NE(book.Text.find(title), std::string::npos) << title;
+        }
         for (const std::string& note : source.Notes)
             EXPECT_NE(book.Text.find(note), std::string::npos) << note;
         if (style != "very simple") CheckContents(source, book.Contents);
@@ -464,8 +465,9 @@ class ExportedLetters : public ExportRoundTrip {
         std::string page;
         for (const bookdoc::RbEntry& e : table) {
             std::string_view bytes;
-            if (e.Name == "FcRbBook.html" && bookdoc::RbEntryBytes(container, e, bytes))
+            if (e.Name == "FcRbBook.html" && bookdoc::RbEntryBytes(container, e, bytes)) {
                 EXPECT_TRUE(bookdoc::UncompressChunked(bytes, page));
+            }
         }
         core::ReplaceAll(page, "&shy;", "");
         return {WithReferencesRead(page, this->page), true, page};

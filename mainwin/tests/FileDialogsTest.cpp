@@ -2,6 +2,7 @@
 
 #include "core/BookSession.h"
 #include "core/MiscFunctions.h"
+#include "core/StatusLogWindow.h"
 #include "core/StringHelpers.h"
 #include "mainwin/FileDialogs.h"
 #include "mainwin/WindowBindings.h"
@@ -115,8 +116,9 @@ TEST_F(FileDialogsTest, TheNameAndTheFilterChooseWhatIsWritten) {
         messages.clear();
         SaveAs(c.Name, c.Filter);
         const std::string written = c.Written ? folder / c.Written : folder / c.Name;
-        if (c.Written && std::string(c.Written) != c.Name)
+        if (c.Written && std::string(c.Written) != c.Name) {
             EXPECT_FALSE(core::FileExists(folder / c.Name)) << c.Name;
+        }
         EXPECT_EQ(core::FileExists(written), c.Written != nullptr) << c.Name;
         if (c.Written) {
             EXPECT_EQ(core::ReadWholeFile(written), c.Content) << c.Name;
@@ -153,6 +155,47 @@ TEST_F(FileDialogsTest, ARouteWhoseRoutineIsMissingSaysSoAndWritesNothing) {
     EXPECT_TRUE(core::FileExists(folder / "f.html"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(window.Saved, std::vector<std::string>{folder / "work.html0"});
+}
+
+// A place that refuses the file (a file stands where its folder should be):
+// the person is told in the interface language that the book is not there,
+// and the status line says so, not "saved"; where it is written, the status
+// line names the file.
+TEST_F(FileDialogsTest, ASaveAsThatCannotWriteWhereChosenIsToldAndNeverAsSaved) {
+    Write("shelf", "a file where a folder should be");
+    core::StatusLogWindow status;
+    struct Case {
+        bool Russian;
+        const char* Name;
+        int Filter;
+        const char* Told;
+    };
+    const Case cases[] = {
+        {false, "shelf\\copy.html", 2, "The book was not saved: the file cannot be written."},
+        {false, "shelf\\hyphens.html", 3, "The book was not saved: the file cannot be written."},
+        {true, "shelf\\copy.htm", 1, "Книга не сохранена: файл не удаётся записать."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        core::Settings().RusHelp = c.Russian;
+        messages.clear();
+        status.shown.clear();
+        SaveAs(c.Name, c.Filter);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(c.Told, 0), 0u) << messages[0];
+        EXPECT_NE(messages[0].find(core::ToFsPath(folder / c.Name)), std::string::npos)
+            << messages[0];
+        // Every status text shown begins after a "|".
+        EXPECT_EQ(("|" + status.shown).find("|saved: "), std::string::npos) << status.shown;
+        EXPECT_EQ(("|" + status.shown).find("|сохранено"), std::string::npos) << status.shown;
+    }
+    core::Settings().RusHelp = false;
+    status.shown.clear();
+    SaveAs("copy.html", 2);
+    EXPECT_EQ(core::ReadWholeFile(folder / "copy.html"), Book);
+    EXPECT_NE(status.shown.find("saved: " + core::ToFsPath(folder / "copy.html")),
+              std::string::npos)
+        << status.shown;
 }
 
 TEST_F(FileDialogsTest, ReplacingAsksInTheInterfaceLanguageAndKeepsTheFileUnlessYes) {

@@ -325,24 +325,29 @@ TEST_F(MenuFunctions, FloatingToolbarMenuStates) {
     for (const Case& c : cases) EXPECT_EQ(ShowFloatToolbarMenu(c.In), c.Out);
 }
 
+// The program items stand active: a missing program of a "Launch" item is
+// named in the missing-file message, one of a "Start" item does nothing;
+// Kyr's item is active only while Kyr is there. A program is found with or
+// without its ".exe".
 TEST_F(MenuFunctions, CompanionProgramsWithOrWithoutTheirEnding) {
     BindSuiteServices();
     const Command start{"Start", {"\\Shelfscope.exe"}};
-    EXPECT_FALSE(CommandAvailable(start));
-    core::WriteWholeFile(folder / "Shelfscope", "");
     EXPECT_TRUE(CommandAvailable(start));
-    EXPECT_EQ(CompanionProgramPath("\\Shelfscope.exe"), folder / "Shelfscope");
-    // Every program item, Kyr's too, is active only while its program is there.
-    for (const Command& c : std::vector<Command>{{"Launch", {"\\Quireview.exe"}},
-                                                 {"Launch", {"\\Pagestrewer.exe"}},
-                                                 {"StartKyrProgram", {}}}) {
-        EXPECT_FALSE(CommandAvailable(c)) << c.Args.size();
-        EXPECT_FALSE(RunCommand(c));
-    }
+    EXPECT_TRUE(RunCommand(start));
     EXPECT_TRUE(messages.empty());
-    core::WriteWholeFile(folder / "Quireview", "");
+    core::WriteWholeFile(folder / "Shelfscope", "");
+    EXPECT_EQ(CompanionProgramPath("\\Shelfscope.exe"), folder / "Shelfscope");
+    for (const char* program : {"\\Quireview.exe", "\\Pagestrewer.exe"}) {
+        messages.clear();
+        const Command launch{"Launch", {program}};
+        EXPECT_TRUE(CommandAvailable(launch)) << program;
+        EXPECT_TRUE(RunCommand(launch)) << program;
+        ASSERT_EQ(messages.size(), 1u) << program;
+        EXPECT_EQ(messages[0].rfind("cannot find file\r\n", 0), 0u) << messages[0];
+        EXPECT_EQ(messages[0].find(".exe"), std::string::npos) << messages[0];
+    }
+    EXPECT_FALSE(CommandAvailable({"StartKyrProgram", {}}));
     core::WriteWholeFile(folder / "Kyr", "");
-    EXPECT_TRUE(CommandAvailable({"Launch", {"\\Quireview.exe"}}));
     EXPECT_TRUE(CommandAvailable({"StartKyrProgram", {}}));
 }
 

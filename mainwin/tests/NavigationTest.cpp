@@ -66,7 +66,9 @@ TEST_F(NavigationCheck, GuardTable) {
         EXPECT_EQ(TakeDocumentComplete(session, ignore, true), !dropped);
         EXPECT_FALSE(ignore);
         EXPECT_EQ(session.BookSaved, !dropped);
-        if (dropped) EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::Other));
+        if (dropped) {
+            EXPECT_TRUE(session.PendingLoad.Is(core::OpeningMode::Other));
+        }
         if (c.action == NavAction::Proceed) {
             const BookReady ready = FinishBookLoad(session);
             EXPECT_EQ(ready.Caption, "Foliocrafter - own");

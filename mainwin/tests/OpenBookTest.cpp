@@ -828,7 +828,9 @@ TEST_F(ShowBook, EveryImporterFillsTheSessionItIsHandedAndLeavesTheProgramsBook)
         for (const std::string& m : messages) told += m;
         for (const std::string& line : c.leftOut)
             EXPECT_NE(told.find(line), std::string::npos) << told;
-        if (c.leftOut.empty()) EXPECT_EQ(told, "");
+        if (c.leftOut.empty()) {
+            EXPECT_EQ(told, "");
+        }
         program.LeftOutPictures.clear();
         EXPECT_EQ(&core::Session(), &program);
     }

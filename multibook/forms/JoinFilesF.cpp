@@ -25,7 +25,16 @@ namespace {
 
 JoinFilesF* TheJoinWindow = nullptr;
 
-const char* const SaveAsCaption = "save joined files as";
+std::string SaveAsCaption() {
+    return core::Msg("save joined files as", "сохранить объединённые файлы как");
+}
+
+// The parts that are not in the joined file, one a line.
+std::string PartLines(const std::vector<std::string>& parts) {
+    std::string lines;
+    for (const std::string& part : parts) lines += "\r\n" + core::Utf8Text(core::ShownPath(part));
+    return lines;
+}
 
 }  // namespace
 
@@ -106,8 +115,9 @@ void JoinFilesF::BuildControls() {
     PathToSearchT = new wxTextCtrl(panel_, wxID_ANY);
     pathRow->Add(PathToSearchT, 1, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     top->Add(pathRow, 0, wxEXPAND);
-    Label3 = new wxStaticText(panel_, wxID_ANY, "number of files: 0", wxDefaultPosition,
-                              wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
+    Label3 = new wxStaticText(panel_, wxID_ANY,
+                              core::Utf8ToWx(core::Msg("number of files: 0", "число файлов: 0")),
+                              wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL);
     Label3->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE).Bold()));
     top->Add(Label3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
     FoundBooksL = new wxListBox(panel_, wxID_ANY, wxDefaultPosition, wxSize(480, 200), 0, nullptr,
@@ -121,7 +131,7 @@ void JoinFilesF::BuildControls() {
         top->Add(list, 1, wxEXPAND | wxLEFT | wxRIGHT, 4);
     }
     top->Add(BuildButtonRow(panel_), 0, wxALIGN_CENTER_HORIZONTAL | wxTOP, 4);
-    FileSavedL = new wxStaticText(panel_, wxID_ANY, SaveAsCaption);
+    FileSavedL = new wxStaticText(panel_, wxID_ANY, core::Utf8ToWx(SaveAsCaption()));
     top->Add(FileSavedL, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     Text1 = new wxTextCtrl(panel_, wxID_ANY);
     top->Add(Text1, 0, wxEXPAND | wxALL, 4);
@@ -182,11 +192,11 @@ void JoinFilesF::ShowSortedList(bool sorted) {
 }
 
 void JoinFilesF::ShowFileCount() {
-    SetInfoLabel("number of files: " + std::to_string(FoundCount()));
+    SetInfoLabel(core::Msg("number of files: ", "число файлов: ") + std::to_string(FoundCount()));
 }
 
 void JoinFilesF::SetInfoLabel(const std::string& text) {
-    Label3->SetLabel(core::AnsiToWx(text));
+    Label3->SetLabel(core::Utf8ToWx(text));
     panel_->Layout();
     Label3->Update();
 }
@@ -258,7 +268,7 @@ void JoinFilesF::ClearLists() {
     FoundBooksSL->Clear();
     Text1->ChangeValue("");
     ShowFileCount();
-    FileSavedL->SetLabel(SaveAsCaption);
+    FileSavedL->SetLabel(core::Utf8ToWx(SaveAsCaption()));
     panel_->Layout();
 }
 
@@ -267,9 +277,10 @@ void JoinFilesF::JoinFiles() {
         core::MsgInfo(core::Msg(
             "the list \"number of files\" is empty\r\nto fill the list either use the \"find\" "
             "option\r\nor drag and drop the files to the \"number of files\" window",
-            "пустой список \"number of files\"\r\nдля заполнения списка используйте либо опцию "
-            "\"find\",\r\nлибо перетащите файлы, которые Вы хотите объединить, в окно \"number "
-            "of files\""));
+            // The Russian wording names the count label as it reads in Russian.
+            "пустой список \"число файлов\"\r\nдля заполнения списка используйте либо опцию "
+            "\"find\",\r\nлибо перетащите файлы, которые Вы хотите объединить, в окно \"число "
+            "файлов\""));
         return;
     }
     const std::string type = core::WxToAnsi(FileExtB->GetValue());
@@ -280,18 +291,44 @@ void JoinFilesF::JoinFiles() {
     JoinRequest request{{}, type, MarkPartsB->GetValue()};
     for (unsigned i = 0; i < VisibleList()->GetCount(); ++i)
         request.Files.push_back(core::WxToPath(VisibleList()->GetString(i)));
-    SetInfoLabel("...joining the files...");
+    SetInfoLabel(core::Msg("...joining the files...", "...объединение файлов..."));
     const JoinOutcome outcome =
         multibook::JoinFiles(request, outputPath_, DeleteJoinedFilesB->GetValue());
-    FileSavedL->SetLabel("joined files have been saved as");
+    if (!outcome.Written) return TellJoinNotWritten();
+    FileSavedL->SetLabel(core::Utf8ToWx(
+        core::Msg("joined files have been saved as", "объединённые файлы сохранены как")));
     EditB->Enable();
     LoadB->Enable();
-    if (outcome.Written && DeleteJoinedFilesB->GetValue()) {
+    if (DeleteJoinedFilesB->GetValue()) {
         FoundBooksL->Clear();
         FoundBooksSL->Clear();
     }
     core::PlaySoundFile(core::JoinPath(core::Core().ProgramFolder, "sounds\\gunshot.wav"), false);
-    SetInfoLabel(std::to_string(outcome.Joined) + " files have been joined");
+    TellJoined(outcome);
+}
+
+void JoinFilesF::TellJoined(const JoinOutcome& outcome) {
+    const std::string listed = std::to_string(outcome.Joined);
+    if (outcome.NotRead.empty()) {
+        SetInfoLabel(core::Msg(listed + " files have been joined", "объединено файлов: " + listed));
+        return;
+    }
+    const std::string read =
+        std::to_string(outcome.Joined - static_cast<int>(outcome.NotRead.size()));
+    SetInfoLabel(core::Msg(read + " of " + listed + " files have been joined",
+                           "объединено файлов: " + read + " из " + listed));
+    core::MsgInfo(core::Msg("These files could not be read and are not in the joined file:",
+                            "Эти файлы не удалось прочитать, их нет в объединённом файле:") +
+                  PartLines(outcome.NotRead));
+}
+
+// Nothing was joined: the window offers no file to edit or load, and the
+// person learns where the file could not be written.
+void JoinFilesF::TellJoinNotWritten() {
+    SetInfoLabel(core::Msg("no file has been joined", "файлы не объединены"));
+    core::MsgInfo(core::Msg("The joined file could not be written:",
+                            "Объединённый файл не удалось записать:") +
+                  PartLines({outputPath_}));
 }
 
 void JoinFilesF::EditJoinedBook() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FolderSearch.h"
+#include "multibook/JoinFiles.h"
 
 namespace multibook {
 
@@ -66,6 +67,9 @@ class JoinFilesF : public wxFrame, public core::ISearchWindow {
     void OnClose(wxCloseEvent& event);
     wxListBox* VisibleList() const;
     void ShowFileCount();
+    // The closing count, and the parts that could not be read, when some were not.
+    void TellJoined(const JoinOutcome& outcome);
+    void TellJoinNotWritten();
     void SetJoinedFileName();
     void AddPath(const std::string& path);
 

@@ -16,6 +16,7 @@
 #include "core/StringHelpers.h"
 #include "core/forms/HelpKey.h"
 #include "core/forms/NarrowButton.h"
+#include "core/forms/WindowFit.h"
 #include "core/forms/WxText.h"
 #include "devfonts/forms/FontFileDrop.h"
 #include "mainwin/Commands.h"
@@ -24,6 +25,7 @@
 #include "multibook/ColumnResize.h"
 #include "multibook/JobFile.h"
 #include "multibook/JobNames.h"
+#include "multibook/JobRun.h"
 #include "multibook/JobWindowRules.h"
 #include "multibook/MultibookHelp.h"
 #include "multibook/OutputTypes.h"
@@ -92,6 +94,7 @@ MultiBookF* MultiBookF::Show(wxWindow* owner) {
         TheJobWindow->UpdateMakeButton();
     }
     TheJobWindow->wxFrame::Show();
+    core::KeepOnScreen(TheJobWindow);
     TheJobWindow->Raise();
     return TheJobWindow;
 }
@@ -125,13 +128,7 @@ MultiBookF::~MultiBookF() {
     if (TheJobWindow == this) TheJobWindow = nullptr;
 }
 
-void MultiBookF::OnClose(wxCloseEvent& event) {
-    // The run is on the stack below: it ends first, then the window goes.
-    if (running_) {
-        stopRequested_ = closeAfterRun_ = true;
-        if (event.CanVeto()) event.Veto();
-        return;
-    }
+void MultiBookF::OnClose(wxCloseEvent&) {
     bookdoc::BookMaker().MultiBookWindowOpen = false;
     MultiBookJob().WindowSettings = CurrentJobSettings(*this);
     MultiBookJob().WindowFileNameStyle = core::WxToAnsi(OutFileNameL->GetValue());
@@ -346,7 +343,6 @@ void MultiBookF::BindCommands() {
             LoadJob(core::FromFsPath(core::WxToUtf8(dialog.GetPath())));
     });
     on(ShowLogFileB, [this] { ShowLogFile(); });
-    on(MakeBooksB, [this] { MakeEbooks(); });
     core::ShowHelpOnF1(*this, *HelpB);
     on(HelpB, [] {
         const core::QuickHelp& pages = MultibookHelpOf(MultibookHelpWindow::MultiBook);
@@ -848,11 +844,11 @@ void MultiBookF::AfterTableChange() {
 }
 
 void MultiBookF::ShowInfoStatus(int panel, const std::string& text) {
-    if (panel >= 1 && panel <= 2) CurStatus->SetStatusText(Wx(text), panel - 1);
+    if (panel == 1) CurStatus->SetStatusText(Wx(text), 0);
+    if (panel == 2) CurStatus->SetStatusText(core::Utf8ToWx(text), 1);
 }
 
 void MultiBookF::AddFiles(const std::vector<std::string>& paths) {
-    if (running_) return;
     ListDH->ProcessMessages();
     CloseCellView(MultiBookJob(), *this);
     HideTablePopups(*this);
@@ -983,66 +979,10 @@ void MultiBookF::ShowLogFile() {
                         false);
 }
 
+// "make ebooks" stays off: the window prepares jobs, it makes no books.
 void MultiBookF::UpdateMakeButton() {
-    const bool can =
-        !running_ && JobRunAvailable(MultiBookJob(), core::WxToAnsi(OutFileTypeL->GetValue()));
-    MakeBooksB->Enable(can);
+    MakeBooksB->Disable();
     ShowLogFileB->Enable(core::FileExists(core::Globals().MultiBookLogFile));
-}
-
-JobRunRequest MultiBookF::RunRequest() const {
-    return {core::WxToAnsi(OutFileTypeL->GetValue()), core::WxToPath(PathOutT->GetValue()),
-            KeepHtml0B->GetValue()};
-}
-
-void MultiBookF::MakeEbooks() {
-    const std::string type = core::WxToAnsi(OutFileTypeL->GetValue());
-    if (running_ || !JobRunAvailable(MultiBookJob(), type)) return;
-    // The type's export window, left open from "out settings", stores the
-    // options it shows as it closes: the books are made with them.
-    mainwin::MakerKind kind{};
-    if (OutputKindForType(type, kind)) mainwin::CloseMakerWindow(kind);
-    ReadTableBack();
-    if (JobAutoSaveB->GetValue()) SaveJobFile(MultiBookJob(), nullptr, CurrentJobSettings(*this));
-    core::AskToSaveChanges();
-    running_ = true;
-    stopRequested_ = false;
-    UpdateMakeButton();
-    // While the books are made only the close box reaches the window.
-    panel_->Disable();
-    ShowOutputDevice();
-    const JobRunResult result = RunJob(MultiBookJob(), RunRequest(), this);
-    running_ = false;
-    panel_->Enable();
-    if (closeAfterRun_) {
-        Close(true);
-        return;
-    }
-    ShowRunEnd(result);
-}
-
-void MultiBookF::ShowRunEnd(const JobRunResult& result) {
-    UpdateMakeButton();
-    CurStatus->SetStatusText("", 0);
-    // The titles and authors that the books gave their empty fields.
-    LoadBooksTable(MultiBookJob(), *this,
-                   {.InPlace = false, .NoCollect = true, .KeepWidths = true});
-    if (result.Failed > 0 || result.Kept > 0 || !result.Damaged.empty())
-        core::MsgInfo(RunEndMessage(result), "", "left");
-}
-
-void MultiBookF::SetRowRange(int rows) {
-    OveralProgress->SetRange(std::max(rows, 1));
-    OveralProgress->SetValue(0);
-}
-
-void MultiBookF::ShowRow(int, const std::string& inputFile) {
-    CurStatus->SetStatusText(Wx(ShortName(inputFile)), 0);
-    wxYieldIfNeeded();
-}
-
-void MultiBookF::SetRowsDone(int done) {
-    OveralProgress->SetValue(done);
 }
 
 }  // namespace multibook

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "multibook/BookInfo.h"
-#include "multibook/JobRun.h"
+#include "multibook/JobFile.h"
 #include "multibook/JobTable.h"
 #include "multibook/JobTableClick.h"
 #include "multibook/TableViews.h"
@@ -26,8 +26,7 @@ class MultiBookF : public wxFrame,
                    public IJobTableWindow,
                    public IJobTableLists,
                    public ICoverPreview,
-                   public IInfoStatus,
-                   public IJobRunProgress {
+                   public IInfoStatus {
   public:
     // One window, made on first use.
     static MultiBookF* Show(wxWindow* owner);
@@ -71,7 +70,6 @@ class MultiBookF : public wxFrame,
     void LoadJob(const std::string& path);
     // The output folder, type, styles, language and options of a job.
     void ApplyJobSettings(const JobSettings& settings);
-    void MakeEbooks();
     void ShowLogFile();
     void DefaultListView();
     // The info list under the current field, and a click on one of its lines.
@@ -118,11 +116,6 @@ class MultiBookF : public wxFrame,
     void ShowCoverPreview(const std::string& path, int offsetLeft, int offsetBottom) override;
     // IInfoStatus
     void ShowInfoStatus(int panel, const std::string& text) override;
-    // IJobRunProgress
-    void SetRowRange(int rows) override;
-    void ShowRow(int row, const std::string& inputFile) override;
-    void SetRowsDone(int done) override;
-    bool StopRequested() override { return stopRequested_; }
 
     // Menu item ids.
     enum MenuId {
@@ -175,8 +168,6 @@ class MultiBookF : public wxFrame,
     void OnResizeBarUp(wxMouseEvent& e);
     void ShowPopupMenu(wxMenu& menu);
     void AfterTableChange();
-    JobRunRequest RunRequest() const;
-    void ShowRunEnd(const JobRunResult& result);
     void OnClose(wxCloseEvent& event);
 
     wxPanel* panel_ = nullptr;
@@ -186,10 +177,6 @@ class MultiBookF : public wxFrame,
     int clickX_ = 0, clickY_ = 0;
     std::vector<std::string> genres_;
     std::string genresFile_;
-    bool running_ = false;
-    // Closing the window during a run ends the run after the book in hand;
-    // the window goes once the run has ended.
-    bool stopRequested_ = false, closeAfterRun_ = false;
 };
 
 }  // namespace multibook

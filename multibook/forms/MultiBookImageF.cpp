@@ -152,7 +152,7 @@ void MultiBookImageF::RefreshBatchWindow() {
     SetOverallProgress(0, 0);
     SetBookProgress(0);
     const auto texts = BatchStatusTexts(core::Settings().BookImgDeviceType, batch_.Count(), 0, 0);
-    for (int i = 0; i < 4; ++i) Status->SetStatusText(core::AnsiToWx(texts[i]), i);
+    for (int i = 0; i < 4; ++i) Status->SetStatusText(core::Utf8ToWx(texts[i]), i);
     const bool any = batch_.Count() > 0;
     RemoveB->Enable(any);
     RemoveAllB->Enable(any);
@@ -227,6 +227,10 @@ void MultiBookImageF::SetOverallProgress(int done, int total) {
 void MultiBookImageF::SetBookProgress(int percent) {
     ProgCur->SetValue(percent);
     ProgCurT->SetLabel(std::to_string(percent) + "%");
+}
+
+void MultiBookImageF::ShowRunDevice(const std::string& device) {
+    Status->SetStatusText(core::AnsiToWx(device), 0);
 }
 
 void MultiBookImageF::SetCounts(int made, int failed) {

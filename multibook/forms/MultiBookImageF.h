@@ -44,6 +44,7 @@ class MultiBookImageF : public wxFrame, public IBookImageBatchWindow {
     void SetOverallProgress(int done, int total) override;
     void SetBookProgress(int percent) override;
     void SetCounts(int made, int failed) override;
+    void ShowRunDevice(const std::string& device) override;
     bool StopRequested() const override { return stopRequested_; }
 
   private:

@@ -205,6 +205,32 @@ TEST_F(BatchEntries, EveryTypeMakesTheRowsBookOrFailsForItsMissingTool) {
     EXPECT_TRUE(box.Shown.empty()) << box.Messages[0];
 }
 
+// A Psion book there already that the person keeps is told as kept, not as
+// a book TCR failed to make, and the run counts it among the kept ones.
+TEST_F(BatchEntries, ABookThePersonKeepsIsToldAsKept) {
+    Script(InProgram("TCR.exe"), "cp tmp.txt tmp.tcr\n");
+    OpenBook("quiet.html0");
+    const std::string there = out + "\\lantern.tcr";
+    core::WriteWholeFile(there, "the book of before");
+    box.Answers = {{"", 0}};  // the question closed: neither replace nor a new name
+    const mainwin::BatchOutcome kept =
+        Make("Psion", {"Mira Voss", "Lantern Coast", "", "", "", out, "lantern"});
+    EXPECT_FALSE(kept.Made);
+    EXPECT_TRUE(kept.Kept) << kept.Failure;
+    EXPECT_EQ(core::ReadWholeFile(there), "the book of before");
+
+    mainwin::RegisterMakerBatchEntry(mainwin::MakerKind::Psion, [](const auto&) {
+        return mainwin::BatchOutcome{false, "", "", true};
+    });
+    multibook::AddBooksOptions options;
+    options.Language = "English";
+    multibook::AddBooksToJob(job, nullptr, {Data("harbour.txt")}, options);
+    const multibook::JobRunResult r = multibook::RunJob(job, {"Psion", out, false}, nullptr);
+    EXPECT_EQ(r.Kept, 1);
+    EXPECT_EQ(r.Failed, 0);
+    EXPECT_TRUE(r.NotMade.empty());
+}
+
 TEST_F(BatchEntries, AJobMadeAsVuviderBooksAndRocketBooksAndFailedForAMissingTool) {
     multibook::AddBooksOptions options;
     options.Language = "English";

@@ -116,7 +116,9 @@ TEST(JobWindowMenus, InfoLineReplacesOrAppends) {
         EXPECT_EQ(multibook::InfoLineIntoField(c.field, c.current, "  Line ", c.ctrl, value),
                   c.taken)
             << c.field;
-        if (c.taken) EXPECT_EQ(value, c.value) << c.field;
+        if (c.taken) {
+            EXPECT_EQ(value, c.value) << c.field;
+        }
     }
 }
 

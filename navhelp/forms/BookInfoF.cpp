@@ -8,11 +8,13 @@
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/HelpKey.h"
+#include "core/forms/MainFrame.h"
 #include "core/forms/WindowFit.h"
 #include "navhelp/BookStatistics.h"
 #include "navhelp/NavhelpHelp.h"
 #include "navhelp/forms/HelpForm.h"
 #include "platform/html/Dom.h"
+#include "platform/webview/WebViewSurface.h"
 
 namespace navhelp {
 namespace {
@@ -235,8 +237,11 @@ void BookInfoF::ShowChosenElement() {
     const int row = BookmarksNamesL->GetSelection();
     html::Document* doc = InfoBook();
     if (!doc) return;
-    if (html::Element* e = LiveListedElement(*doc, listed_, row))
-        navhelp::ShowChosenElement(*doc, e);
+    html::Element* e = LiveListedElement(*doc, listed_, row);
+    if (!e || !navhelp::ShowChosenElement(*doc, e)) return;
+    // The book view shows the selection the model now has.
+    if (core::MainFrame* main = core::MainFrameOf(GetParent()))
+        main->BookView().ShowModelSelection();
 }
 
 // The page list shows the rows beside the element list's.

@@ -2,6 +2,7 @@
 
 #include "core/BookSession.h"
 #include "core/FileOperations.h"
+#include "core/InterfaceLanguage.h"
 #include "core/MiscFunctions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
@@ -56,7 +57,8 @@ void FindBookF::BuildControls() {
     FoundBooksL = new wxListBox(panel, wxID_ANY, wxDefaultPosition, wxSize(300, 220));
     middle->Add(FoundBooksL, 2, wxEXPAND);
     column->Add(middle, 1, wxEXPAND | wxLEFT | wxRIGHT, 6);
-    Label3 = new wxStaticText(panel, wxID_ANY, "found: 0");
+    Label3 =
+        new wxStaticText(panel, wxID_ANY, wxString::FromUTF8(core::Msg("found: 0", "найдено: 0")));
     wxFont fixed(wxFontInfo(9).Family(wxFONTFAMILY_TELETYPE));
     Label3->SetFont(fixed);
     column->Add(Label3, 0, wxEXPAND | wxALL, 6);
@@ -141,7 +143,7 @@ void FindBookF::Find() {
         return;
     }
     SearchInB->ChangeValue(core::PathToWx(DiskSearch().LastSearchLocation));
-    SetInfoLabel("found: " + std::to_string(FoundBooksL->GetCount()));
+    SetInfoLabel(core::Msg("found: ", "найдено: ") + std::to_string(FoundBooksL->GetCount()));
     core::PlaySoundFile("", true);
     StopB->Disable();
     FindB->Enable(!FindWhatB->IsEmpty());

@@ -28,7 +28,7 @@ class HelpFindBox;
 // caption, a topic to scroll to, and a placement in pixels (0 keeps the
 // window's).
 struct HelpRequest {
-    std::string RussianPage, EnglishPage, Caption, Topic;
+    std::string RussianPage, EnglishPage, Caption, Topic = {};
     int Width = 0, Height = 0, Left = 0, Top = 0;
 };
 

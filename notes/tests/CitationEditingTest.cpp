@@ -68,8 +68,12 @@ TEST(CitationMarkup, MarginsAreReadAsTheEngineWritesThem) {
     for (const Case& c : cases) {
         notes::CitationMargins m;
         EXPECT_EQ(notes::ReadCitationMargins(c.Html, m), c.Ok) << c.Html;
-        if (c.Ok) EXPECT_EQ(m.Left, c.Left) << c.Html;
-        if (c.Ok) EXPECT_EQ(m.Right, c.Right) << c.Html;
+        if (c.Ok) {
+            EXPECT_EQ(m.Left, c.Left) << c.Html;
+        }
+        if (c.Ok) {
+            EXPECT_EQ(m.Right, c.Right) << c.Html;
+        }
     }
 }
 

@@ -31,7 +31,9 @@ std::string Container(const std::vector<Entry>& entries, int32_t count = -1) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& e = entries[i];
         std::string stored = e.Data;
-        if (e.Flags == 8) EXPECT_TRUE(bookdoc::CompressChunked(e.Data, stored));
+        if (e.Flags == 8) {
+            EXPECT_TRUE(bookdoc::CompressChunked(e.Data, stored));
+        }
         const size_t at = 300 + 44 * i;
         std::memcpy(&bytes[at], e.Name.data(), std::min<size_t>(e.Name.size(), 32));
         PutLe32(bytes, at + 32, uint32_t(stored.size()));

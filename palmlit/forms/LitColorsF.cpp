@@ -30,7 +30,7 @@ LitColorsF* LitColorsF::Show(wxWindow* owner) {
 LitColorsF::LitColorsF(wxWindow* owner)
     : wxFrame(
           owner, wxID_ANY, "MS Reader canvas color", wxDefaultPosition, wxDefaultSize,
-          wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX) | wxFRAME_FLOAT_ON_PARENT) {
+          (wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX)) | wxFRAME_FLOAT_ON_PARENT) {
     cellColors_ = LoadLitColorTable();
     panel_ = new wxPanel(this);
     panel_->SetBackgroundStyle(wxBG_STYLE_PAINT);

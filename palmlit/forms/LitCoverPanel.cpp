@@ -8,6 +8,7 @@
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
+#include "core/forms/MsgForm.h"
 #include "palmlit/LitState.h"
 #include "palmlit/forms/LitCoverPreview.h"
 #include "palmlit/forms/LitWindowFit.h"
@@ -22,13 +23,29 @@ const char* const LitCoverFilter =
     "Metafile|*.emf|GIF - CumpuServe GIF|*.gif|ICO - Windows icon|*.ico|JPG - JPEG|*.jpg|PNG - "
     "Portable Network Graphics|*.png|WMF - Windows Metafile|*.wmf";
 
+// Takes a drop for the panel while the panel takes covers. The drop is over
+// before the picture is looked at: a message about it does not hold the
+// drag, and it stands above the window, which stays in front.
 class LitCoverDropTarget : public wxFileDropTarget {
   public:
     explicit LitCoverDropTarget(LitCoverPanel* panel) : panel_(panel) {}
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult def) override {
+        return panel_->IsEnabled() ? wxFileDropTarget::OnDragOver(x, y, def) : wxDragNone;
+    }
+    bool OnDrop(wxCoord x, wxCoord y) override {
+        return panel_->IsEnabled() && wxFileDropTarget::OnDrop(x, y);
+    }
     bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override {
+        if (!panel_->IsEnabled()) return false;
         std::vector<std::string> files;
         for (const wxString& n : names) files.push_back(core::FromFsPath(n.utf8_string()));
-        panel_->DropLitPicture(files);
+        LitCoverPanel* panel = panel_;
+        panel->CallAfter([panel, files] {
+            wxWindow* window = wxGetTopLevelParent(panel);
+            window->Raise();
+            core::BoxesOwnedBy owner(window);
+            panel->DropLitPicture(files);
+        });
         return true;
     }
 
@@ -70,10 +87,14 @@ LitCoverPanel::LitCoverPanel(wxWindow* parent) : wxPanel(parent) {
     SetMinSize(wxSize(std::max(rowWidth, preview.x) + 2 * LitPanelGap,
                       PreviewP->GetRect().GetBottom() + LitPanelGap));
     RecordLayout();
-    SetDropTarget(new LitCoverDropTarget(this));
+    SetDropTarget(NewDropTarget());
     BrowseP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { BrowseLitPicture(); });
     RemoveP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RemoveLitPicture(); });
     PreviewP->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowPreviewWindow(); });
+}
+
+wxDropTarget* LitCoverPanel::NewDropTarget() {
+    return new LitCoverDropTarget(this);
 }
 
 float LitCoverPanel::TwipsPerPixel() const {

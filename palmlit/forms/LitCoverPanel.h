@@ -31,6 +31,9 @@ class LitCoverPanel : public wxPanel {
     // otherwise the cover is cleared.
     void LitInsertCoverFromFc(const std::string& path);
     void DropLitPicture(const std::vector<std::string>& files);
+    // A drop target that gives the panel the files dropped on another control
+    // of the window; it refuses them while the panel is disabled.
+    wxDropTarget* NewDropTarget();
     void BrowseLitPicture();
     void RemoveLitPicture();
     // The thumbnail as it stands, in pixels (tests).

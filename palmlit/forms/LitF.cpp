@@ -71,6 +71,8 @@ void LitF::BuildControls() {
     top->Add(left, 1, wxEXPAND);
     CoverPanel = new LitCoverPanel(panel);
     top->Add(CoverPanel, 0, wxALL, 4);
+    // A picture dropped anywhere on the window is a cover for the panel.
+    panel->SetDropTarget(CoverPanel->NewDropTarget());
     page->Add(top, 0, wxEXPAND);
     FileSavedL =
         new wxStaticText(panel, wxID_ANY, core::Utf8ToWx(LitSaveFileAsText()), wxDefaultPosition,
@@ -176,9 +178,11 @@ void LitF::LoadWindow() {
     MakeLitFileName(LatFileB->GetValue());
     ShowSavedLabel(LitSaveFileAsText());
     HideLoadButtons();
+    // A MultiBook job's books bring their own names and covers: the cover
+    // panel takes no picture then.
     if (bookdoc::BookMaker().MultiBookWindowOpen)
-        for (wxWindow* w :
-             std::initializer_list<wxWindow*>{BookTitleB, BookAuthorB, FileSavedB, MakeBookB})
+        for (wxWindow* w : std::initializer_list<wxWindow*>{BookTitleB, BookAuthorB, FileSavedB,
+                                                            MakeBookB, CoverPanel})
             w->Disable();
 }
 

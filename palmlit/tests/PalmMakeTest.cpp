@@ -96,7 +96,9 @@ TEST_F(PalmMakeCommand, FontQuestion) {
                   "want to continue without hyphenations?");
         EXPECT_EQ(box.Shown[0].FirstButton, "no");
         EXPECT_EQ(box.Shown[0].SecondButton, "yes");
-        if (!c.closed) EXPECT_FALSE(MakeSeen().Options.Hyphenate);
+        if (!c.closed) {
+            EXPECT_FALSE(MakeSeen().Options.Hyphenate);
+        }
     }
 }
 

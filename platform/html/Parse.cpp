@@ -148,7 +148,7 @@ struct TreeBuilder {
     // TrimFormattingWhitespace), and a big book has one before every block.
     // Those that stay move into the document's pool (see KeepProvisional).
     NodePool* scratch = nullptr;
-    std::vector<Node*> provisional;
+    std::vector<Node*> provisional = {};
     // A node that Build leaves out (the mark of a cut): where it stood.
     const GumboNode* cut = nullptr;
     Element* cutParent = nullptr;

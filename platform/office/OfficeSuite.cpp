@@ -103,6 +103,17 @@ struct RunRequest {
     fs::path RunFolder = {};
 };
 
+// The run's temporary folder for the suite. On a desktop that gives no
+// folder for the session (no XDG_RUNTIME_DIR) the libraries under the suite
+// keep what they have for it (the desktop settings' shared file) in the
+// cache folder of the home: there the run's folder stands in for it.
+std::vector<std::string> RunFolderSettings(const fs::path& temp) {
+    std::vector<std::string> settings = {"TMPDIR=" + temp.string()};
+    const char* session = std::getenv("XDG_RUNTIME_DIR");
+    if (!session || !*session) settings.push_back("XDG_RUNTIME_DIR=" + temp.string());
+    return settings;
+}
+
 // Every run of the suite is confined: whatever a document holds (a
 // PostScript picture for an outside converter, a web address), the suite
 // starts no program and reaches no network while it reads it.
@@ -112,8 +123,10 @@ int RunProgram(const RunRequest& request) {
     limits.Confined = true;
     std::error_code ec;
     const fs::path temp = request.RunFolder.empty() ? fs::path() : request.RunFolder / "tmp";
-    if (!temp.empty() && (fs::create_directories(temp, ec), !ec))
-        limits.Environment = {"TMPDIR=" + temp.string()};
+    if (!temp.empty() && (fs::create_directories(temp, ec), !ec)) {
+        fs::permissions(temp, fs::perms::owner_all, ec);
+        limits.Environment = RunFolderSettings(temp);
+    }
     const int code = RunLimited(request.Args, limits, request.TimeoutSeconds);
     if (!temp.empty()) fs::remove_all(temp, ec);
     return code;
@@ -132,11 +145,14 @@ bool WriteFile(const fs::path& path, const std::string& text) {
 
 std::string QueryVersion(const std::string& program, const std::string& workFolder) {
     std::error_code ec;
-    fs::create_directories(workFolder, ec);
-    const std::string out = (fs::path(workFolder) / "office_version.txt").string();
-    RunProgram({{program, "--version"}, out, 30});
+    static std::atomic<int> counter{0};
+    const fs::path run = fs::path(workFolder) / ("office_version_" + std::to_string(getpid()) +
+                                                 "_" + std::to_string(counter++));
+    fs::create_directories(run, ec);
+    const std::string out = (run / "office_version.txt").string();
+    RunProgram({{program, "--version"}, out, 30, run});
     std::istringstream words(ReadFile(out));
-    fs::remove(out, ec);
+    fs::remove_all(run, ec);
     std::string name, version;
     words >> name >> version;
     return version;

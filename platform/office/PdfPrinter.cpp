@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/office/OfficeSuite.h"
 #include "platform/winapi/CodePages.h"
@@ -20,7 +21,8 @@ const std::string* TestGhostscript = nullptr;
 // Ghostscript's device run on one file, with the options before it and the
 // PostScript to run after it; the output is written beside its place and
 // renamed there only when whole, so that a failed run leaves no file under
-// the name.
+// the name. The PostScript after it goes in a file of its own: a command line's
+// PostScript has a length limit that a long book's bookmarks pass.
 struct GhostscriptRun {
     const char* Device = "";
     std::string Input, Output;
@@ -44,8 +46,13 @@ bool RunGhostscript(const GhostscriptRun& r) {
                                      "-sOutputFile=" + part};
     args.insert(args.end(), r.Options.begin(), r.Options.end());
     args.push_back(r.Input);
-    if (!r.After.empty()) args.insert(args.end(), {"-c", r.After});
+    const std::string after = r.Input + ".after.ps";
+    if (!r.After.empty()) {
+        std::ofstream(after, std::ios::binary) << r.After << "\n";
+        args.push_back(after);
+    }
     const int code = RunSuiteProgram(args, "", ConversionSeconds(size));
+    fs::remove(after, ec);
     const bool made = code == 0 && fs::file_size(part, ec) > 0 && !ec;
     if (made) fs::rename(part, r.Output, ec);
     if (!made || ec) fs::remove(part, ec);

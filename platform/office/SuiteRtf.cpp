@@ -41,7 +41,7 @@ std::string StandInBytes(const std::string& rtf, int32_t codePage) {
             continue;
         }
         char hex[8];
-        std::snprintf(hex, sizeof hex, "\\'%02x", byte);
+        std::snprintf(hex, sizeof hex, "\\'%02x", static_cast<unsigned char>(byte));
         out += "\\u" + m[1].str() + hex;
     }
     out.append(from, rtf.cend());

@@ -685,6 +685,60 @@ function following(n){
   while (n && !n.nextSibling) n=n.parentNode;
   return n ? n.nextSibling : null;
 }
+// The tops of the reader's pages, from the book's start to its end, as its
+// page turns reach them (the line that the bottom margin cuts begins the next
+// page, a line as high as the page is passed by the page's room); "" while
+// the book is not in the view whole. The lines are read where they stand:
+// the view does not move.
+fc.pageTops = function(ph, m, b){
+  if (fc.partial || !(ph > 2*m)) return '';
+  var y0=window.scrollY, lines=[], out=[];
+  var w=document.createTreeWalker(document.body, NodeFilter.SHOW_ELEMENT|NodeFilter.SHOW_TEXT), n;
+  while ((n=w.nextNode())){
+    var boxes;
+    if (n.nodeType===3){
+      if (!n.data.length) continue;
+      var r=document.createRange(); r.selectNodeContents(n); boxes=r.getClientRects();
+    } else if (replaced[n.tagName]) boxes=[n.getBoundingClientRect()];
+    else continue;
+    for (var k=0;k<boxes.length;k++){
+      var q=boxes[k]; if (!(q.height>0) || !(q.width>0)) continue;
+      out.length=0;
+      if (n.nodeType===3) lineBox(n, q.left, q.top, q.height, out);
+      else out.push(0, Math.round(q.top), 0, Math.round(q.height));
+      lines.push([out[1]+y0, out[1]+out[3]+y0]);
+    }
+  }
+  lines.sort(function(a, c){ return a[0]-c[0] || c[1]-a[1]; });
+  // The line the probe at a point of the page meets: the one there, or the
+  // nearest where the point falls between two.
+  var probe=function(y){
+    var lo=0, hi=lines.length-1, at=-1;
+    while (lo<=hi){ var mid=(lo+hi)>>1; if (lines[mid][0]<=y){ at=mid; lo=mid+1; } else hi=mid-1; }
+    var best=null;
+    for (var i=Math.max(0, at-40); i<=at; i++) if (lines[i][1]>y && (!best || lines[i][1]-lines[i][0]>best[1]-best[0])) best=lines[i];
+    if (best) return best;
+    var before=at>=0 ? lines[at] : null, after=at+1<lines.length ? lines[at+1] : null;
+    if (!before) return after; if (!after) return before;
+    return y-before[1] <= after[0]-y ? before : after;
+  };
+  var dh=document.body.scrollHeight, most=Math.max(0, dh-Math.round(window.innerHeight));
+  var st=0, tops=[0], bottom=Math.round(ph-m);
+  for (var turns=0; turns<100000; turns++){
+    if (st+3*b-m>=dh && dh-b<=st+ph-m+2) break;
+    var line=probe(st+bottom), next;
+    if (!line || line[1]-line[0]>=ph-2*m) next=st+ph-m;
+    else {
+      var top=line[0]-st, end=line[1]-st;
+      next=st+(top<=0 && end>=ph-m ? end : top)-m;
+    }
+    if (next+ph+2*m>=dh) next=dh;
+    var now=Math.round(Math.min(next, most));
+    if (now<=st) break;
+    tops.push(now); st=now;
+  }
+  return tops.join(',');
+};
 fc.pointAt = function(x, y){
   var r=document.caretRangeFromPoint(x, y); if (!r) return '';
   var v=fc.viewPoint(r.startContainer, r.startOffset);

@@ -5,6 +5,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/listctrl.h>
@@ -31,9 +32,45 @@
 
 namespace wintest {
 
+namespace {
+
+// The toolkit's rectangle of a window on the screen.
+struct GdkRectangleLike {
+    int X, Y, Width, Height;
+};
+
+}  // namespace
+
 wxSize ScreenUnderTest() {
     const wxSize display = wxGetDisplaySize();
     return {std::min(ScreenWidth, display.x), std::min(ScreenHeight, display.y)};
+}
+
+wxRect ScreenAreaUnderTest() {
+    const wxSize size = ScreenUnderTest();
+    const wxRect screen(wxPoint(0, 0), WindowManagerSeen() ? wxGetDisplaySize() : size);
+    // A desktop's panels take their part of the screen: windows stand in the rest.
+    return WindowManagerSeen() ? screen.Intersect(wxDisplay(0u).GetClientArea()) : screen;
+}
+
+wxRect FramedRect(wxTopLevelWindow* window) {
+    const wxRect r = window->GetScreenRect();
+    // A window without a title bar gets no frame from the desktop.
+    if (!window->HasFlag(wxCAPTION)) return r;
+    if (!WindowManagerSeen())
+        return {r.GetPosition(), r.GetSize() + wxSize(FrameExtraWidth, FrameExtraHeight)};
+    // The frame as the window manager drew it, which the toolkit may learn
+    // of late or never.
+    using WindowFn = void* (*)(void*);
+    using ExtentsFn = void (*)(void*, GdkRectangleLike*);
+    static auto windowOf = reinterpret_cast<WindowFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_window"));
+    static auto extents =
+        reinterpret_cast<ExtentsFn>(dlsym(RTLD_DEFAULT, "gdk_window_get_frame_extents"));
+    void* own = windowOf && extents ? windowOf(window->GetHandle()) : nullptr;
+    if (!own) return r;
+    GdkRectangleLike frame{};
+    extents(own, &frame);
+    return {frame.X, frame.Y, frame.Width, frame.Height};
 }
 
 namespace checks {
@@ -119,18 +156,17 @@ void CheckStatusBars(wxWindow* parent, std::vector<std::string>& faults) {
 
 void CheckWindowOnScreen(wxTopLevelWindow* window, std::vector<std::string>& faults) {
     const wxSize size = ScreenUnderTest();
-    const wxRect screen(0, 0, size.x, size.y);
+    const wxRect area = ScreenAreaUnderTest();
     const wxRect r = window->GetScreenRect();
-    // A window without a title bar gets no frame from the desktop; under a
-    // window manager the window's place holds the frame it drew.
-    const bool addFrame = window->HasFlag(wxCAPTION) && !WindowManagerSeen();
-    const wxSize frame = addFrame ? wxSize(FrameExtraWidth, FrameExtraHeight) : wxSize(0, 0);
-    const wxRect framed(r.GetPosition(), r.GetSize() + frame);
-    if (!screen.Contains(framed)) {
+    const wxRect framed = FramedRect(window);
+    if (framed.width > size.x || framed.height > size.y || !area.Contains(framed)) {
         std::ostringstream out;
         out << "the window (" << r.x << ',' << r.y << ' ' << r.width << 'x' << r.height
-            << ") with its title bar and borders is not inside the " << size.x << 'x' << size.y
-            << " screen";
+            << ") with its title bar and borders (" << framed.x << ',' << framed.y << ' '
+            << framed.width << 'x' << framed.height << ") is not inside the " << size.x << 'x'
+            << size.y << " screen";
+        if (area.GetSize() != size)
+            out << " at " << area.x << ',' << area.y << ' ' << area.width << 'x' << area.height;
         faults.push_back(out.str());
     }
 }
@@ -147,7 +183,7 @@ void CheckInside(wxTopLevelWindow* window, const Control& c, std::vector<std::st
         faults.push_back(checks::Describe(c.Window) + " lies outside the window");
         return;
     }
-    if (!wxRect(wxPoint(0, 0), ScreenUnderTest()).Contains(c.Rect)) {
+    if (!ScreenAreaUnderTest().Contains(c.Rect)) {
         faults.push_back(checks::Describe(c.Window) + " lies partly off the screen");
         return;
     }

@@ -28,7 +28,14 @@ inline constexpr int FrameExtraHeight = 27;
 
 // The screen a window is checked on: the smallest screen the program is made
 // for, or the test's display where that is smaller (a 1366 x 768 laptop).
+// A window with its frame is no larger than it.
 wxSize ScreenUnderTest();
+// Where on the display a window with its frame must stand: that screen; on
+// a desktop, the whole display less its panels.
+wxRect ScreenAreaUnderTest();
+// The window with the title bar and borders a desktop draws round it: as
+// the window manager drew them where one runs, else as a desktop adds them.
+wxRect FramedRect(wxTopLevelWindow* window);
 
 // What makes the window hard to read, one line a fault; empty when nothing does.
 std::vector<std::string> ReadabilityFaults(wxTopLevelWindow* window);

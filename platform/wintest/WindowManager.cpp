@@ -6,7 +6,15 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <thread>
+
+// Last: their macros (None, Status) would break the toolkit's headers.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 extern char** environ;
 
@@ -38,6 +46,32 @@ bool WindowManagerSeen() {
     return supports(screen(), atom("_NET_REQUEST_FRAME_EXTENTS")) != 0;
 }
 
+bool WindowManagerFrames(Display* display) {
+    if (!display) return false;
+    const Window root = DefaultRootWindow(display);
+    const Window probe = XCreateSimpleWindow(display, root, 0, 0, 10, 10, 0, 0, 0);
+    XMapWindow(display, probe);
+    const Atom nudge = XInternAtom(display, "FC_TEST_NUDGE", False);
+    const long value = 1;
+    const auto end = std::chrono::steady_clock::now() + SeenBound;
+    bool framed = false;
+    while (!framed && std::chrono::steady_clock::now() < end) {
+        XChangeProperty(display, root, nudge, XA_CARDINAL, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(&value), 1);
+        XSync(display, False);
+        Window rootOf = 0, parent = 0, *children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(display, probe, &rootOf, &parent, &children, &count))
+            framed = parent != 0 && parent != root;
+        if (children) XFree(children);
+        if (!framed) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    XDestroyWindow(display, probe);
+    XDeleteProperty(display, root, nudge);
+    XSync(display, False);
+    return framed;
+}
+
 int StackingPlace(wxTopLevelWindow* window) {
     struct List {
         void* Data;
@@ -65,13 +99,52 @@ int StackingPlace(wxTopLevelWindow* window) {
     return own ? place : -1;
 }
 
-WindowManager::WindowManager() {
+namespace {
+
+// The window manager's settings for a laptop's desktop: title bars of a
+// larger font, and the foot of the screen kept for a panel.
+std::string LaptopSettings() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<openbox_config xmlns=\"http://openbox.org/3.4/rc\">\n"
+           "<theme><font place=\"ActiveWindow\"><size>13</size></font>"
+           "<font place=\"InactiveWindow\"><size>13</size></font></theme>\n"
+           "<margins><bottom>" +
+           std::to_string(LaptopPanelHeight) + "</bottom></margins>\n</openbox_config>\n";
+}
+
+// A folder of its own holding the settings file; empty when it cannot be made.
+std::string WriteSettings(const std::string& text) {
+    char folder[] = "/tmp/fc-desktop-XXXXXX";
+    if (!mkdtemp(folder)) return "";
+    std::ofstream(std::string(folder) + "/rc.xml") << text;
+    return folder;
+}
+
+}  // namespace
+
+WindowManager::WindowManager(Desktop desktop) {
     char name[] = "openbox";
     char noSession[] = "--sm-disable";
-    char* argv[] = {name, noSession, nullptr};
+    char configOption[] = "--config-file";
+    std::string config;
+    if (desktop == Desktop::Laptop) {
+        configFolder_ = WriteSettings(LaptopSettings());
+        if (configFolder_.empty()) {
+            problem_ = "the laptop desktop's settings could not be written";
+            return;
+        }
+        config = configFolder_ + "/rc.xml";
+    }
+    char* argv[] = {name, noSession, configOption, config.data(), nullptr};
+    if (config.empty()) argv[2] = nullptr;
     if (posix_spawnp(&pid_, name, nullptr, nullptr, argv, environ) != 0) {
         pid_ = 0;
         problem_ = "the window manager openbox could not be started";
+        return;
+    }
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(nullptr), XCloseDisplay);
+    if (!WindowManagerFrames(display.get())) {
+        problem_ = "the window manager framed no window";
         return;
     }
     using IterateFn = int (*)(void*, int);
@@ -94,10 +167,15 @@ WindowManager::WindowManager() {
 }
 
 WindowManager::~WindowManager() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
+    if (pid_ > 0) {
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    if (!configFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(configFolder_, ignored);
+    }
 }
 
 }  // namespace wintest

@@ -8,22 +8,38 @@
 
 #include <string>
 
+struct _XDisplay;
+
 namespace wintest {
 
 // Whether the toolkit sees a window manager on the display (and so waits for
 // the frame's size before it shows a window).
 bool WindowManagerSeen();
 
+// Whether the window manager on the display frames a window of the
+// caller's own (bounded): it has then finished starting. It names itself on
+// the screen before that, and a request that reaches it meanwhile may wait,
+// unread, for whatever comes next, so the screen is nudged while it frames.
+bool WindowManagerFrames(_XDisplay* display);
+
 // The window's place among the desktop's windows as the window manager
 // stacks them, counted from the bottom (higher is nearer the viewer); -1 when
 // it stands among none.
 int StackingPlace(wxTopLevelWindow* window);
 
+// The desktop a window manager makes: its own plain one, or a laptop's,
+// whose title bars are taller and whose panel takes the foot of the screen.
+enum class Desktop { Plain, Laptop };
+
+// The height of the laptop desktop's panel.
+inline constexpr int LaptopPanelHeight = 30;
+
 class WindowManager {
   public:
-    // Starts the window manager on the display and waits until the toolkit
-    // sees it (bounded); Problem() says what went wrong.
-    WindowManager();
+    // Starts the window manager on the display and waits until it frames a
+    // window and the toolkit sees it (bounded); Problem() says what went
+    // wrong.
+    explicit WindowManager(Desktop desktop = Desktop::Plain);
     // Ends it, and waits until it has gone.
     ~WindowManager();
     WindowManager(const WindowManager&) = delete;
@@ -35,6 +51,7 @@ class WindowManager {
   private:
     pid_t pid_ = 0;
     std::string problem_;
+    std::string configFolder_;
 };
 
 }  // namespace wintest

@@ -137,7 +137,9 @@ TEST(LinkTests, LinksAreRewrittenWhereTheyStand) {
             c.rewritten);
         EXPECT_EQ(newLink, c.newLink);
         EXPECT_EQ(book, c.result);
-        if (c.rewritten) EXPECT_EQ(after, at + static_cast<int32_t>(newLink.size()));
+        if (c.rewritten) {
+            EXPECT_EQ(after, at + static_cast<int32_t>(newLink.size()));
+        }
     }
 }
 

@@ -124,6 +124,9 @@ void BookScreenControls::MakeCovers() {
         *cover = new wxPanel(&form_, wxID_ANY);
         (*cover)->SetBackgroundColour(*wxWHITE);
         (*cover)->Hide();
+        // A cover is part of the page: a click on it gives the page the keys.
+        (*cover)->SetCanFocus(false);
+        (*cover)->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent&) { main_.FocusBookView(); });
     }
     TopScreen->SetName("TopScreen");
     BottomScreen->SetName("BottomScreen");
@@ -389,6 +392,24 @@ void BookScreenControls::SetViewZoom(int level) {
 
 void BookScreenControls::SetPictureRoom(int room) {
     main_.BookView().SetPictureRoom(room);
+}
+
+std::vector<int> BookScreenControls::PageTops(int pageHeight, int margin, int bottomMargin) {
+    webview::WebViewSurface& view = main_.BookView();
+    std::vector<int> tops;
+    std::string list;
+    if (view.Partial() ||
+        !view.Script("fc.pageTops(" + std::to_string(pageHeight) + "," + std::to_string(margin) +
+                         "," + std::to_string(bottomMargin) + ")",
+                     &list))
+        return tops;
+    for (size_t at = 0; at < list.size();) {
+        const size_t comma = list.find(',', at);
+        tops.push_back(std::atoi(list.substr(at, comma - at).c_str()));
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return tops;
 }
 
 void BookScreenControls::SetPageBoxFontPoints(int points) {

@@ -67,6 +67,7 @@ class BookScreenControls : public ReadingWindow {
     int ViewZoom() override;
     void SetViewZoom(int level) override;
     void SetPictureRoom(int room) override;
+    std::vector<int> PageTops(int pageHeight, int margin, int bottomMargin) override;
     void SetPageBoxFontPoints(int points) override;
     void MoveReaderPageBox(int left, int top) override;
     void SetReaderPageBoxTextColor(int32_t rgb) override;

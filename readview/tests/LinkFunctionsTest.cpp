@@ -286,7 +286,9 @@ TEST_F(LinkTest, ClickFollowsInternalLinksAndHandsWebTargetsToTheBrowser) {
         EXPECT_EQ(browsed, c.browsed) << c.id;
         EXPECT_EQ(doc.Version(), version) << c.id << " changed the book";
         EXPECT_EQ(html::GetSelection(&doc).Type(), "None") << c.id;
-        if (!c.result) EXPECT_EQ(ScrollTop(), 0) << c.id;
+        if (!c.result) {
+            EXPECT_EQ(ScrollTop(), 0) << c.id;
+        }
     }
     // The found target is in view.
     ScrollTo(0);

@@ -72,16 +72,25 @@ TEST_F(Covers, BottomCoverStartsAtTheCutLine) {
     }
 }
 
-TEST_F(Covers, PictureLinesGetThePlainCovers) {
+// A picture at the page's foot that a page holds whole is covered from its
+// top (the next page shows it whole); one taller than a page, and one at the
+// page's head, get the plain covers.
+TEST_F(Covers, PictureLinesGetThePlainCoversUnlessTheNextPageHoldsThemWhole) {
     LoadWithPicture(40, 300);
     PageByPage(PageMargin);
-    ScrollTo(300);  // the picture at the page's foot
+    ScrollTo(300);  // the picture, 300 high, at the page's foot from 500
     readview::UpdatePageCovers();
-    const int y = 600 + Edge;
-    EXPECT_EQ(BottomCover(), (ControlRect{2, y, 800, window.Status - y}));
+    const int atPicture = 500 + Edge;
+    EXPECT_EQ(BottomCover(), (ControlRect{2, atPicture, 800, window.Status - atPicture}));
     ScrollTo(850);  // and at its head
     readview::UpdatePageCovers();
     EXPECT_EQ(TopCover(), (ControlRect{2, 0, 800, Edge + PageMargin}));
+    LoadWithPicture(40, 700);
+    PageByPage(PageMargin);
+    ScrollTo(300);  // a picture taller than the page at its foot
+    readview::UpdatePageCovers();
+    const int y = 600 + Edge;
+    EXPECT_EQ(BottomCover(), (ControlRect{2, y, 800, window.Status - y}));
 }
 
 TEST_F(Covers, EditorHasNoTopCoverAndANarrowerBottomOne) {

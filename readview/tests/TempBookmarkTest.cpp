@@ -78,8 +78,9 @@ TEST_F(TempBookmark, PlaceAndReturnTable) {
         EXPECT_EQ(readview::ReadingView().ScrollPosition, c.topAfterReturn);
         EXPECT_EQ(Anchors(), 0);
         EXPECT_FALSE(readview::ReaderControls().TempBookmarkSet);
-        if (std::string(c.scrollType) == "BR" && c.scrollTop > 0)
+        if (std::string(c.scrollType) == "BR" && c.scrollTop > 0) {
             EXPECT_EQ(LineTopAt(c.margin), c.margin) << "a whole line at the margin";
+        }
         ScrollTo(0);
     }
 }

@@ -88,7 +88,7 @@ TEST_F(RocketPreviewTest, LineEndingsFollowTheDeviceRules) {
     const std::string dialogue = Lines(Layout("- xy - zw " + wide, 0).Text).front();
     EXPECT_EQ(dialogue, "- xy" + std::string(93, ' ') + "- zw");
     // Short words and words with one vowel are never split.
-    for (const std::string& word : {"abc", "strength"})
+    for (const char* word : {"abc", "strength"})
         for (const std::string& line : Lines(Layout(Repeat(word, 80)).Text))
             EXPECT_NE(line.back(), '-') << word << ": " << line;
     // A word broken right after its punctuation mark takes no hyphen.

@@ -125,8 +125,8 @@ struct ReplyCase {
     std::string file;  // the target file afterwards
     int32_t length = -1;
     int32_t httpReply = 200;
-    int32_t received = -1;  // the last BytesReceived; -1 when none came
-    std::string before;     // the target file before, kept for a resume
+    int32_t received = -1;    // the last BytesReceived; -1 when none came
+    std::string before = {};  // the target file before, kept for a resume
     int32_t resumeFrom = 0;
     int32_t maxDownload = -1;
     int32_t packetSize = 1024;

@@ -532,7 +532,9 @@ TEST(DownloaderColumnsTest, HeaderClickWidensAndRestores) {
     auto wide = shelfscope::ColumnClick(shelfscope::ColumnWidths, "file location");
     EXPECT_EQ(wide.widths[2], 8300);
     for (int i = 0; i < shelfscope::ColumnCount; ++i) {
-        if (i != 2) EXPECT_EQ(wide.widths[static_cast<size_t>(i)], 0) << i;
+        if (i != 2) {
+            EXPECT_EQ(wide.widths[static_cast<size_t>(i)], 0) << i;
+        }
     }
     EXPECT_EQ(wide.tooltip, "click on column header to see all columns");
     auto back = shelfscope::ColumnClick(wide.widths, "file location");

@@ -77,6 +77,20 @@ TEST_F(AuthorNames, SplitAuthorNamesTable) {
         {"Анна Линд,", 2, "Анна/-/Линд; -/-/-"},
         // Blank runs squeezed and the ends trimmed first.
         {"  Jean   Paul de  Marne ", 1, "Jean/Paul/de Marne"},
+        // A particle opens the last name, whatever follows it: two surnames,
+        // or a second particle.
+        {"Miguel de Cervantes Saavedra", 1, "Miguel/-/de Cervantes Saavedra"},
+        {"Jean de La Fontaine", 1, "Jean/-/de La Fontaine"},
+        {"Joost van den Vondel", 1, "Joost/-/van den Vondel"},
+        {"Pierre Ambroise Choderlos de Laclos", 1, "Pierre/Ambroise Choderlos/de Laclos"},
+        {"Marie du Deffand, Jean le Rond", 2, "Marie/-/du Deffand; Jean/-/le Rond"},
+        {"Луи де Фюнес де Галарса", 1, "Луи/-/де Фюнес де Галарса"},
+        // "von" is no particle: a German name is filed under its surname,
+        // the "von" after the given names.
+        {"Johann Wolfgang von Goethe", 1, "Johann/Wolfgang von/Goethe"},
+        {"Heinrich von Kleist", 1, "Heinrich/von/Kleist"},
+        // A patronymic is the middle name.
+        {"Фёдор Михайлович Достоевский", 1, "Фёдор/Михайлович/Достоевский"},
     };
     for (const auto& c : cases) {
         const std::string authors = AnsiText(c.authors);
@@ -88,9 +102,21 @@ TEST_F(AuthorNames, SplitAuthorNamesTable) {
 }
 
 TEST_F(AuthorNames, RewritingTheNames) {
-    std::string authors = "Anna Lind, Oleg Sidorov";
-    EXPECT_TRUE(MakeAuthorsLastNameFirst(authors));
-    EXPECT_EQ(authors, "Lind Anna, Sidorov Oleg");
+    const struct {
+        const char* before;
+        const char* after;
+    } lastNameFirst[] = {
+        {"Anna Lind, Oleg Sidorov", "Lind Anna, Sidorov Oleg"},
+        {"Miguel de Cervantes Saavedra", "de Cervantes Saavedra Miguel"},
+        {"Johann Wolfgang von Goethe", "Goethe Johann Wolfgang von"},
+        {"Joost van den Vondel", "van den Vondel Joost"},
+        {"Фёдор Михайлович Достоевский", "Достоевский Фёдор Михайлович"},
+    };
+    for (const auto& c : lastNameFirst) {
+        std::string authors = AnsiText(c.before);
+        EXPECT_TRUE(MakeAuthorsLastNameFirst(authors));
+        EXPECT_EQ(core::Utf8Text(authors), c.after) << c.before;
+    }
     std::string nothing = "   ";
     EXPECT_FALSE(MakeAuthorsLastNameFirst(nothing));
     EXPECT_EQ(nothing, "   ");

@@ -162,7 +162,9 @@ TEST_F(CharsetDetection, AccentedWordsOfAWesternTextAreKept) {
             DetectCharsetAndConvert(text, false);
             EXPECT_EQ(BookCharset(), "Win1252");
             const std::string back = winapi::SingleByteToUtf8(text, 1251);
-            if (book != novel) EXPECT_NE(back.find("Breitkopf & H&#228;rtel"), std::string::npos);
+            if (book != novel) {
+                EXPECT_NE(back.find("Breitkopf & H&#228;rtel"), std::string::npos);
+            }
             for (const char* w : words) {
                 std::string expected;
                 for (size_t pos = 0; pos < std::strlen(w);) {
@@ -514,11 +516,12 @@ TEST_F(CharsetDetection, APageWithoutACharsetIsDeclaredInThePageItsTextShows) {
                          body));
 
     const std::string named = page("<meta charset=\"cp866\">", winapi::Utf8ToSingleByte(body, 866));
-    const std::string western =
-        page("",
-             "<p>Il \xE9tait une fois, dans une ville tr\xE8s ancienne, un gar\xE7on na\xEFf qui "
-             "r\xEAvait de go\xFBter la cr\xE8me br\xFBl\xE9e du caf\xE9 d'en face. Chaque "
-             "matin, il passait devant la fen\xEAtre et regardait les g\xE2teaux.</p>");
+    const std::string western = page(
+        "", winapi::Utf8ToSingleByte(
+                "<p>Il était une fois, dans une ville très ancienne, un garçon naïf qui rêvait "
+                "de goûter la crème brûlée du café d'en face. Chaque matin, il passait devant "
+                "la fenêtre et regardait les gâteaux.</p>",
+                1252));
     for (const std::string& kept : {named, western}) {
         std::string copy = kept;
         EXPECT_FALSE(DeclarePageCharset(copy));

@@ -20,6 +20,7 @@ class BookImageBatchAdapter : public bookimage::BookImageBatchWindow {
     void SetOverallProgress(int done, int total) override { w_.SetOverallProgress(done, total); }
     void SetBookProgress(int percent) override { w_.SetBookProgress(percent); }
     void SetCounts(int made, int failed) override { w_.SetCounts(made, failed); }
+    void ShowRunDevice(const std::string& device) override { w_.ShowRunDevice(device); }
     bool StopRequested() const override { return w_.StopRequested(); }
 
   private:

@@ -179,9 +179,10 @@ TEST_F(RealStart, BindsEverySlotOfTheBuiltFolders) {
             continue;
         }
         EXPECT_EQ(it->second.Folder, std::string(slot->Folder())) << slot->Name();
-        if (FolderExists(slot->Folder()))
+        if (FolderExists(slot->Folder())) {
             EXPECT_NE(it->second.Why, nullptr)
                 << slot->Name() << ": its folder " << slot->Folder() << " exists; bind it";
+        }
     }
 }
 
@@ -202,8 +203,9 @@ TEST_F(RealStart, PassesInTheImporterOfEveryOpenedFormat) {
     std::istringstream list(mainwin::InputExtensionList);
     for (std::string extension; std::getline(list, extension, ';');) {
         EXPECT_NE(mainwin::ImporterFor(extension), nullptr) << extension;
-        if (extension != "html0" && extension != "cit")
+        if (extension != "html0" && extension != "cit") {
             EXPECT_NE(imports->ImporterFor(extension), nullptr) << extension;
+        }
     }
 }
 

@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 #include <wx/wx.h>
 
 #include <string>
@@ -134,6 +136,65 @@ TEST_F(FindReplaceWindow, HistoryMenuRemovesSavesAndLoads) {
     EXPECT_EQ(window->ReplaceCB->GetValue(), "typed");
     window->LoadHistoryFrom(false, std::string());  // a cancelled dialog
     EXPECT_EQ(window->FindHistory.Entries(), (std::vector<std::string>{"other"}));
+}
+
+// The toolkit's pop-up windows that are shown now (a text box's own Cut,
+// Copy and Paste menu among them).
+int ShownPopUps() {
+    struct List {
+        void* Data;
+        List* Next;
+        List* Prev;
+    };
+    using ListFn = List* (*)();
+    using WidgetFn = int (*)(void*);
+    using FreeFn = void (*)(List*);
+    static auto toplevels =
+        reinterpret_cast<ListFn>(dlsym(RTLD_DEFAULT, "gtk_window_list_toplevels"));
+    static auto visible = reinterpret_cast<WidgetFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_visible"));
+    static auto type =
+        reinterpret_cast<WidgetFn>(dlsym(RTLD_DEFAULT, "gtk_window_get_window_type"));
+    static auto release = reinterpret_cast<FreeFn>(dlsym(RTLD_DEFAULT, "g_list_free"));
+    if (!toplevels || !visible || !type || !release) return -1;
+    constexpr int PopUpWindow = 1;
+    int shown = 0;
+    List* all = toplevels();
+    for (List* w = all; w; w = w->Next) shown += visible(w->Data) && type(w->Data) == PopUpWindow;
+    release(all);
+    return shown;
+}
+
+// Counts the pop-ups shown while the menu that a release of the right button
+// brings up is open, and presses Esc in it.
+class EscapeTheMenu : public wxTimer {
+  public:
+    EscapeTheMenu() { Start(300, true); }
+    int Shown = -1;
+    void Notify() override {
+        Shown = ShownPopUps();
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+    }
+};
+
+// A right click in the find box brings up the window's own menu of the box,
+// never the toolkit's menu of a text box over it.
+TEST_F(FindReplaceWindow, ARightClickInTheFindBoxShowsOnlyTheWindowsMenu) {
+    window->Raise();
+    Pump();
+    wxUIActionSimulator sim;
+    sim.MouseMove(window->FindCB->GetScreenRect().GetLeftTop() + wxPoint(10, 8));
+    Pump();
+    const int before = ShownPopUps();
+    ASSERT_GE(before, 0);
+    sim.MouseDown(wxMOUSE_BTN_RIGHT);
+    for (int i = 0; i < 20; ++i) Pump();
+    EXPECT_EQ(ShownPopUps(), before);
+    EscapeTheMenu escape;
+    sim.MouseUp(wxMOUSE_BTN_RIGHT);
+    const wxStopWatch waited;
+    while (escape.Shown < 0 && waited.Time() < 5000) Pump();
+    // The window's own menu, and that one alone.
+    EXPECT_EQ(escape.Shown, before + 1);
 }
 
 TEST_F(FindReplaceWindow, RegExpModeSearchesDownWithItsOwnHistories) {

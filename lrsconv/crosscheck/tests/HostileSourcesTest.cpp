@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "lrsconv/lrfcommon/LrfFormat.h"
 #include "lrsconv/lrfread/LrfReader.h"
@@ -153,7 +154,9 @@ BookSeen ReadBook(const std::string& path) {
 // What one compiler must do with one source: refuse it with every one of
 // the words (a line among them), or, when `Book` is set, write the whole book.
 struct Outcome {
-    bool Book = false;
+    Outcome(bool book, std::vector<std::string> words = {}, std::vector<std::string> notWords = {})
+        : Book(book), Words(std::move(words)), NotWords(std::move(notWords)) {}
+    bool Book;
     std::vector<std::string> Words;
     std::vector<std::string> NotWords;
 };

@@ -171,7 +171,7 @@ TEST(MainWindow, StartsOnARefusedSettingsFileAndSavesWithTheBookRoutines) {
     ASSERT_TRUE(PumpEvents([&] { return form->ReadyCount() >= 1; }));
     ASSERT_FALSE(box.Messages.empty());
     // The refused file is kept beside it, and the message says where.
-    EXPECT_TRUE(box.Messages[0].starts_with(core::SettingsUpdateMessage())) << box.Messages[0];
+    EXPECT_TRUE(box.Messages[0].starts_with(core::SettingsUpdateMessage(false))) << box.Messages[0];
     EXPECT_NE(box.Messages[0].find("Foliocrafter.ini.damaged"), std::string::npos);
     EXPECT_EQ(core::ReadWholeFile(folder / "Foliocrafter.ini.damaged"), std::string(100, 'x'));
     const std::string log = core::ReadWholeFile(core::Core().ErrorLogFile);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/winapi/FileSystem.h"
+#include "platform/wintest/WindowManager.h"
 
 // Last: its X headers define names (None, Status) that others use.
 #include "mainwin/forms/tests/RealProgram.h"
@@ -106,13 +107,15 @@ class FreshStart : public ::testing::Test {
         windowManager_ = Spawn({"openbox", "--sm-disable"}, environ);
         ASSERT_NE(windowManager_, 0) << "openbox is missing (scripts/install-deps installs it)";
         ASSERT_TRUE(WaitFor([&] { return WindowManagerUp(); }, 20000));
+        ASSERT_TRUE(wintest::WindowManagerFrames(display_)) << "openbox frames no window";
         // Other cores busy, as beside a build: those the test may run on
         // (CI pins it to a few), at most a few of them.
         for (int i = 0; BesideABuild() && i < LoadProcesses(); ++i) {
             const pid_t pid = fork();
-            if (pid == 0)
-                for (volatile unsigned long n = 0;; n = n + 1) {
-                }
+            if (pid == 0) {
+                volatile unsigned long n = 0;
+                for (;;) n = n + 1;
+            }
             if (pid > 0) load_.push_back(pid);
         }
     }
@@ -266,6 +269,26 @@ TEST_F(FreshStart, TheMainWindowTakesItsFirstSizeWhenTheDesktopFramesItLate) {
 class StartAfterStart : public FreshStart {
   protected:
     bool BesideABuild() const override { return false; }
+    // The window's place once it has stood still for a moment.
+    bool StandsStill(Window w, ScreenRect& now) {
+        ScreenRect before;
+        return WaitFor(
+            [&] {
+                before = now;
+                now = PlaceOnScreen(display_, w);
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                return now.Width > 0 && now.Width == before.Width && now.Height == before.Height &&
+                       now.X == before.X && now.Y == before.Y;
+            },
+            SizeTakenMs);
+    }
+    // Closes the program by its window's close box and waits until it has ended.
+    void CloseAndWait(pid_t pid, Window w) {
+        SendClose(display_, w);
+        int status = 0;
+        ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000));
+        std::erase(programs_, pid);
+    }
 };
 
 TEST_F(StartAfterStart, TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt) {
@@ -277,17 +300,8 @@ TEST_F(StartAfterStart, TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt) {
         ASSERT_NE(pid, 0);
         const Window w = BookWindow(pid, book);
         ASSERT_NE(w, 0u) << "the book did not come up";
-        // The place once it has stood still for a moment.
-        ScreenRect now, before;
-        ASSERT_TRUE(WaitFor(
-            [&] {
-                before = now;
-                now = PlaceOnScreen(display_, w);
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                return now.Width > 0 && now.Width == before.Width && now.Height == before.Height &&
-                       now.X == before.X;
-            },
-            SizeTakenMs));
+        ScreenRect now;
+        ASSERT_TRUE(StandsStill(w, now));
         if (start == 0) {
             Window corrector = 0;
             ASSERT_TRUE(WaitFor(
@@ -304,14 +318,41 @@ TEST_F(StartAfterStart, TheWindowKeepsItsSizeAndTheCorrectorStandsBesideIt) {
                 << now.X << " (" << now.Width << " wide)";
         }
         places.push_back(now);
-        SendClose(display_, w);
-        int status = 0;
-        ASSERT_TRUE(WaitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; }, 30000));
-        std::erase(programs_, pid);
+        ASSERT_NO_FATAL_FAILURE(CloseAndWait(pid, w));
     }
     for (size_t i = 1; i < places.size(); ++i) {
         EXPECT_EQ(places[i].Width, places[0].Width) << "start " << i + 1;
         EXPECT_EQ(places[i].Height, places[0].Height) << "start " << i + 1;
+    }
+}
+
+// A window the person made narrower than its toolbar and moved comes back at
+// that size and place at the next start.
+TEST_F(StartAfterStart, TheWindowComesBackAtTheSizeAndPlaceItClosedAt) {
+    const fs::path book = FC_SOURCE_SAMPLE;
+    ScreenRect first, closed;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start + 1));
+        const pid_t pid = StartOn(book, 0, false);
+        ASSERT_NE(pid, 0);
+        const Window w = BookWindow(pid, book);
+        ASSERT_NE(w, 0u) << "the book did not come up";
+        ScreenRect now;
+        ASSERT_TRUE(StandsStill(w, now));
+        if (start == 0) {
+            first = now;
+            XMoveResizeWindow(display_, w, 40, 60, 800, 600);
+            XSync(display_, False);
+            ASSERT_TRUE(WaitFor([&] { return PlaceOnScreen(display_, w).Width < first.Width; },
+                                SizeTakenMs));
+            ASSERT_TRUE(StandsStill(w, closed));
+        } else {
+            EXPECT_EQ(now.Width, closed.Width) << "first start " << first.Width << " wide";
+            EXPECT_EQ(now.Height, closed.Height);
+            EXPECT_EQ(now.X, closed.X);
+            EXPECT_EQ(now.Y, closed.Y);
+        }
+        ASSERT_NO_FATAL_FAILURE(CloseAndWait(pid, w));
     }
 }
 

@@ -449,7 +449,9 @@ TEST_F(BookEditingStart, TextTypedAtAParagraphsEndStaysThereWithItsSpaces) {
         EXPECT_TRUE(Pump(typed, 8000)) << doc->Body()->InnerHtml();
         ASSERT_TRUE(ViewSettled());
         EXPECT_EQ(webview::WebViewSurface::TopBlocks(*doc).size(), blocks);
-        if (!after.empty()) EXPECT_EQ(ModelBlockText(form, c.Block + 1), after);
+        if (!after.empty()) {
+            EXPECT_EQ(ModelBlockText(form, c.Block + 1), after);
+        }
         std::string shown;
         EXPECT_TRUE(form->BookView().Script("fc.known[" + std::to_string(c.Block) + "].textContent",
                                             &shown));

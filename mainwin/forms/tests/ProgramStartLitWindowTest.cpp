@@ -9,11 +9,13 @@
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "multibook/forms/MultiBookF.h"
 #include "palmlit/LitState.h"
 #include "palmlit/forms/LitColorsF.h"
 #include "palmlit/forms/LitCoverPreview.h"
 #include "palmlit/forms/LitF.h"
 #include "platform/imaging/Imaging.h"
+#include "platform/wintest/FileDrop.h"
 
 namespace {
 
@@ -50,6 +52,70 @@ class LitWindow : public ProgramStart {
         return picture.PixelColor(1, 1);
     }
 };
+
+// The window a box that is up now belongs to.
+class BoxOwnerSeen : public wxTimer {
+  public:
+    BoxOwnerSeen() { Start(20); }
+    wxWindow* Owner = nullptr;
+    void Notify() override {
+        if (core::MsgForm* box = core::MsgForm::Current(); box && !Owner) Owner = box->GetParent();
+    }
+};
+
+// Files dropped as from a file manager: a picture on the window's options
+// (outside the cover panel) becomes the cover; a text file is told as no
+// picture in a box above the window, which stays in front of the main window.
+TEST_F(LitWindow, APictureDroppedAnywhereOnTheWindowIsTheCover) {
+    Start({Book("night.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    palmlit::LitF* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Settle());
+    const std::string cover = MakeCoverPicture();
+    const wxPoint options = w->LineHeightT->GetScreenRect().GetBottomRight() + wxPoint(3, 3);
+    ASSERT_EQ(wintest::DropFiles(options, {core::ToFsPath(cover)}), "");
+    EXPECT_TRUE(Pump([&] { return w->CoverPanel->CoverPicturePath == cover; }));
+
+    const std::string text = folder / "notes.txt";
+    core::WriteWholeFile(text, "not a picture");
+    BoxOwnerSeen owner;
+    ASSERT_EQ(
+        wintest::DropFiles(w->CoverPanel->PicPrew->GetScreenRect().GetTopLeft() + wxPoint(5, 5),
+                           {core::ToFsPath(text)}),
+        "");
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text, "not supported image format: txt");
+    EXPECT_EQ(owner.Owner, w);
+    EXPECT_EQ(w->CoverPanel->CoverPicturePath, "");
+    Drain();
+    EXPECT_GT(StackingPosition(w), StackingPosition(form));
+}
+
+// With the MultiBook job window open the window makes no book of its own:
+// the cover panel is off and takes no dropped picture.
+TEST_F(LitWindow, WithMultiBookOpenTheCoverPanelTakesNoPicture) {
+    Start({Book("night.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(ChooseMenuItem("MnMultiBookJobs"));
+    ASSERT_TRUE(Pump([] { return multibook::MultiBookF::Current() != nullptr; }));
+    palmlit::LitF* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(Settle());
+    palmlit::LitCoverPanel* panel = w->CoverPanel;
+    for (wxWindow* c : std::initializer_list<wxWindow*>{panel->BrowseP, panel->RemoveP,
+                                                        panel->PreviewP, panel->Label5})
+        EXPECT_FALSE(c->IsEnabled()) << c->GetLabel();
+    const std::string cover = MakeCoverPicture();
+    EXPECT_NE(wintest::DropFiles(panel->Label5->GetScreenRect().GetTopLeft() + wxPoint(5, 5),
+                                 {core::ToFsPath(cover)}, 3000),
+              "");
+    Drain();
+    EXPECT_EQ(panel->CoverPicturePath, "");
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    EXPECT_TRUE(CloseAndWait(w));
+    EXPECT_TRUE(CloseAndWait(multibook::MultiBookF::Current()));
+}
 
 TEST_F(LitWindow, OpensFromTheMakeEbooksMenuAndCloses) {
     OpensAndCloses([&] { ASSERT_NE(Open(), nullptr); }, [] { return palmlit::LitF::Current(); });

@@ -102,6 +102,28 @@ TEST_F(MainWindowStart, StartUpBoxIsOnTopWithTheFocus) {
     EXPECT_TRUE(boxes.Seen[0].HasFocus);
 }
 
+// A settings file that a failing disk damaged after its language field:
+// the next start tells it in the language of the last run, in a box above
+// the main window that stands where the last run left it.
+TEST_F(MainWindowStart, TheDamagedSettingsMessageIsInTheChosenLanguageAboveTheMainWindow) {
+    Start({Book("story.html0", SmallBook)});
+    ASSERT_TRUE(Ready());
+    core::Settings().RusHelp = true;
+    Close();
+    std::string settings = core::ReadWholeFile(folder / "Foliocrafter.ini");
+    ASSERT_GT(settings.size(), 400u);
+    settings.replace(300, 100, std::string(100, '\x7F'));
+    core::WriteWholeFile(folder / "Foliocrafter.ini", settings);
+    Start({});
+    ASSERT_TRUE(Ready());
+    ASSERT_FALSE(boxes.Seen.empty());
+    const SeenBox& told = boxes.Seen[0];
+    EXPECT_EQ(told.Text.rfind("Файл Foliocrafter.ini повреждён", 0), 0u) << told.Text;
+    EXPECT_EQ(told.Text.find("settings were read"), std::string::npos) << told.Text;
+    EXPECT_TRUE(told.AboveMainWindow);
+    EXPECT_TRUE(told.HasFocus);
+}
+
 // The slots that wait for folders not built yet are the wiring test's list:
 // the program's own start-up writes none of them into the user's error log.
 TEST_F(MainWindowStart, StartUpWritesNoWaitingSlotIntoTheErrorLog) {
@@ -815,23 +837,31 @@ TEST_F(MainWindowStart, SaveAsWritesRichTextThroughTheSuiteAndPlainText) {
     EXPECT_NE(text.find("This file was created with"), std::string::npos);
 }
 
-// Program items are greyed while their program is not in the program folder.
-TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhenMissing) {
+// The program items stand active: one whose program is not in the program
+// folder names the missing file (in the interface language), "backup
+// settings and files" does nothing then, and a program that is there starts
+// (Kyr's item, greyed while Kyr is missing).
+TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionAndAMissingOneIsNamed) {
     Start({Book("story.html0", SmallBook)});
     ASSERT_TRUE(Ready());
-    auto clickKyr = [&] {
-        wxCommandEvent click(wxEVT_MENU, form->Menus().Item("MnKyr")->GetId());
-        form->GetEventHandler()->ProcessEvent(click);
+    auto click = [&](const char* item) {
+        wxCommandEvent event(wxEVT_MENU, form->Menus().Item(item)->GetId());
+        form->GetEventHandler()->ProcessEvent(event);
     };
-    auto refresh = [&] {
-        wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
-        form->GetEventHandler()->ProcessEvent(open);
-    };
-    refresh();
-    for (const char* item : {"MnKyr", "MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
-                             "MnQuirejoin", "MnLeafsprout"})
-        EXPECT_FALSE(form->Menus().Item(item)->IsEnabled()) << item;
-    clickKyr();
+    wxMenuEvent open(wxEVT_MENU_OPEN, 0, form->GetMenuBar()->GetMenu(6));
+    form->GetEventHandler()->ProcessEvent(open);
+    for (const char* item : {"MnQuireview", "MnGlyphpeek", "MnTomeaudit", "MnPagestrewer",
+                             "MnQuirejoin", "MnLeafsprout", "MnBackUpSettins"})
+        EXPECT_TRUE(form->Menus().Item(item)->IsEnabled()) << item;
+    // Kyr's own item waits for Kyr.
+    EXPECT_FALSE(form->Menus().Item("MnKyr")->IsEnabled());
+    core::Settings().RusHelp = true;
+    click("MnQuireview");
+    ASSERT_TRUE(Pump([&] { return !boxes.Seen.empty(); }));
+    EXPECT_EQ(boxes.Seen[0].Text, "файл не найден\r\n" + folder.Fs() + "/Quireview");
+    core::Settings().RusHelp = false;
+    boxes.Seen.clear();
+    click("MnBackUpSettins");
     Drain();
     EXPECT_TRUE(boxes.Seen.empty());
 
@@ -840,9 +870,7 @@ TEST_F(MainWindowStart, KyrFromTheMainMenuStartsTheCompanionWhichGreysItsItemWhe
     std::ofstream(kyr) << "#!/bin/sh\necho \"$#\" > \"" << started << ".part\" && mv \"" << started
                        << ".part\" \"" << started << "\"\n";
     std::filesystem::permissions(kyr, std::filesystem::perms::owner_all);
-    refresh();
-    EXPECT_TRUE(form->Menus().Item("MnKyr")->IsEnabled());
-    clickKyr();
+    click("MnKyr");
     EXPECT_TRUE(Pump([&] { return std::filesystem::exists(started); }));
     EXPECT_EQ(core::ReadWholeFile(folder / "started"), "0\n");
     EXPECT_TRUE(boxes.Seen.empty());

@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
-#include <wx/evtloop.h>
 
 #include <filesystem>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "bookdoc/ChunkCodec.h"
-#include "bookdoc/RocketContainer.h"
-#include "bookimage/BookImageState.h"
-#include "bookimage/forms/BookImgPageF.h"
 #include "core/FileOperations.h"
 #include "core/GlobalDefinitions.h"
 #include "core/Paths.h"
 #include "core/SettingsStore.h"
 #include "core/forms/WxText.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
-#include "mainwin/tests/CorpusNovel.h"
 #include "multibook/JobTable.h"
 #include "multibook/forms/MultiBookF.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/WebViewSurface.h"
 #include "platform/wintest/FileDrop.h"
-#include "rocket/forms/RocketF.h"
 
 namespace {
 
@@ -54,7 +46,9 @@ class MultiBookWindow : public ProgramStart {
 
 // "MultiBook jobs", three books dropped, "make ebooks": three own book files
 // made unattended, and the progress bar at its end.
-TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
+// The window prepares jobs and makes no books: with a whole job named,
+// "make ebooks" stays off, and a click on it makes nothing.
+TEST_F(MultiBookWindow, AJobIsPreparedAndTheWindowMakesNoBooks) {
     multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->OutFileTypeL->GetCount(), 10u);
@@ -75,14 +69,14 @@ TEST_F(MultiBookWindow, DroppedBooksAreMadeUnattended) {
     w->BookShellL->SetSelection(1);
     w->OutFileNameL->SetSelection(1);
     w->MakeNames();
-    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
-    Click(w->MakeBooksB);
-    EXPECT_EQ(w->OveralProgress->GetValue(), w->OveralProgress->GetRange());
-    EXPECT_EQ(w->OveralProgress->GetValue(), 3);
-    int made = 0;
-    for (int n = 1; n <= 3; ++n)
-        made += core::FileExists(core::JoinPath(out, job.JobRows[n].OutputFile + ".html0")) ? 1 : 0;
-    EXPECT_EQ(made, 3);
+    EXPECT_FALSE(job.JobRows[2].OutputFile.empty());
+    EXPECT_FALSE(w->MakeBooksB->IsEnabled());
+    wxCommandEvent make(wxEVT_BUTTON, w->MakeBooksB->GetId());
+    make.SetEventObject(w->MakeBooksB);
+    w->MakeBooksB->GetEventHandler()->ProcessEvent(make);
+    Drain();
+    EXPECT_FALSE(core::FolderExists(out));
+    EXPECT_EQ(w->OveralProgress->GetValue(), 0);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
     EXPECT_TRUE(CloseAndWait(w));
 }
@@ -280,219 +274,6 @@ TEST_F(MultiBookWindow, StartUpListsKeysAndLanguage) {
     EXPECT_TRUE(CloseAndWait(w));
 }
 
-// "out settings" leaves the Rocket window open and its indent changed;
-// "make ebooks" closes it, so the books are made with what it showed.
-TEST_F(MultiBookWindow, TheOpenExportWindowsOptionsMakeTheBooks) {
-    multibook::MultiBookF* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    w->AddFiles({Sample("harbour.txt")});
-    w->OutFileTypeL->SetSelection(1);
-    w->ShowOutputFolderForType();
-    const std::string out = folder / "made";
-    w->PathOutT->ChangeValue(core::AnsiToWx(out));
-    w->MakeNames();
-    w->UpdateMakeButton();
-    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
-    Click(w->OutputSetB);
-    rocket::RocketF* rb = rocket::RocketF::Current();
-    ASSERT_NE(rb, nullptr);
-    ASSERT_TRUE(Pump([&] { return rb->IsShown(); }));
-    rb->ParIndB->ChangeValue("5");
-    core::Settings().ParIndent = 2;
-    wxWeakRef<wxWindow> settings(rb);
-
-    Click(w->MakeBooksB);
-    EXPECT_EQ(rocket::RocketF::Current(), nullptr);
-    EXPECT_EQ(core::Settings().ParIndent, 5);
-    EXPECT_EQ(w->OveralProgress->GetValue(), 1);
-    const std::string made = core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile);
-    ASSERT_FALSE(multibook::MultiBookJob().JobRows[1].OutputFile.empty());
-    EXPECT_TRUE(core::FileExists(made + ".rb")) << made;
-    EXPECT_TRUE(Pump([&] { return !settings; }));
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    EXPECT_TRUE(CloseAndWait(w));
-}
-
-// A "Book Image" job for the Rocket device with the dialog closed: the real
-// pagination captures the pages and the stored device's book is made.
-TEST_F(MultiBookWindow, ABookImageJobCapturesItsPages) {
-    multibook::MultiBookF* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    core::Settings().BookImgDeviceType = "REB1100";
-    core::Settings().BookImgHideWindow = 0;
-    w->AddFiles({Sample("shipwreck.html")});
-    w->OutFileTypeL->SetSelection(7);
-    ASSERT_EQ(w->OutFileTypeL->GetValue().utf8_string(), "Book Image");
-    const std::string out = folder / "made";
-    w->PathOutT->ChangeValue(core::AnsiToWx(out));
-    w->MakeNames();
-    w->UpdateMakeButton();
-    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
-    // Where the page window stands while it is up: never over the job window.
-    wxRect pages;
-    wxTimer watch;
-    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-        bookimage::BookImgPageF* p = bookimage::BookImgPageF::Current();
-        if (p && p->IsShown() && pages.IsEmpty()) pages = p->GetScreenRect();
-    });
-    watch.Start(5);
-    {
-        // The run waits for the capture as the program's main loop lets it.
-        wxGUIEventLoop loop;
-        wxEventLoopActivator active(&loop);
-        Click(w->MakeBooksB);
-    }
-    watch.Stop();
-    ASSERT_FALSE(pages.IsEmpty());
-    EXPECT_FALSE(pages.Intersects(w->GetScreenRect()))
-        << pages.x << "," << pages.y << " " << pages.width << "x" << pages.height;
-    const std::string made =
-        core::JoinPath(out, multibook::MultiBookJob().JobRows[1].OutputFile + ".rb");
-    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
-    EXPECT_TRUE(core::FileExists(made)) << log;
-    EXPECT_NE(log.find("\ndone\n"), std::string::npos) << log;
-    EXPECT_FALSE(bookimage::BookImage().BookImageBusy);
-    EXPECT_FALSE(bookimage::BookImage().MultiBookImageRunning);
-    EXPECT_EQ(core::Settings().BookImgDeviceType, "REB1100");
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
-    EXPECT_TRUE(CloseAndWait(w));
-}
-
-// The text between the first `open` and the `close` after it ("" : none).
-std::string Between(const std::string& text, const std::string& open, const std::string& close) {
-    const size_t from = text.find(open);
-    if (from == std::string::npos) return "";
-    const size_t to = text.find(close, from + open.size());
-    return to == std::string::npos ? "" : text.substr(from + open.size(), to - from - open.size());
-}
-
-// Title and author of a book file as its own reader finds them, in UTF-8:
-// the title-info of a VuviderBook, the info file of a Rocket book.
-std::pair<std::string, std::string> TitleAndAuthor(const std::string& path) {
-    std::string text = core::ReadWholeFile(path);
-    if (core::LowerAnsi(core::FileOperation(core::FaExtension, path)) == "fb2") {
-        if (Between(text, "encoding=\"", "\"") != "utf-8") text = core::Utf8Text(text);
-        const std::string info = Between(text, "<title-info>", "</title-info>");
-        const std::string author = Between(info, "<author>", "</author>");
-        return {Between(info, "<book-title>", "</book-title>"),
-                Between(author, "<first-name>", "</first-name>") + " " +
-                    Between(author, "<last-name>", "</last-name>")};
-    }
-    std::vector<bookdoc::RbEntry> entries;
-    if (!bookdoc::ReadRbTable(text, entries)) return {};
-    for (const bookdoc::RbEntry& e : entries) {
-        std::string_view bytes;
-        if (e.Name.size() < 5 || e.Name.substr(e.Name.size() - 5) != ".info" ||
-            !bookdoc::RbEntryBytes(text, e, bytes))
-            continue;
-        std::string info;
-        if (!(e.Flags & bookdoc::RbFlagCompressed) || !bookdoc::UncompressChunked(bytes, info))
-            info = std::string(bytes);
-        info = core::Utf8Text(info) + "\n";
-        return {Between(info, "TITLE=", "\n"), Between(info, "AUTHOR=", "\n")};
-    }
-    return {};
-}
-
-// The files of a folder with the extension (any with "").
-std::vector<std::string> FilesIn(const std::string& folder, const std::string& extension = "") {
-    std::vector<std::string> files;
-    std::error_code ec;
-    for (const auto& e : std::filesystem::directory_iterator(core::ToFsPath(folder), ec))
-        if (e.is_regular_file() && (extension.empty() || e.path().extension() == extension))
-            files.push_back(core::FromFsPath(e.path().string()));
-    return files;
-}
-
-size_t Count(const std::string& text, const std::string& part) {
-    size_t n = 0;
-    for (size_t p = text.find(part); p != std::string::npos; p = text.find(part, p + 1)) ++n;
-    return n;
-}
-
-// A VuviderBook novel, the same novel cut short after 60,000 bytes (of one
-// title, by one author), and the first two chapters of a Russian novel as
-// plain text, whose fields the job leaves empty; made as VuviderBooks and as
-// Rocket books, every book is
-// kept under a name of its own with its own title and author, the cut one
-// is named in the log and the message that ends the run, and "show
-// log-file" shows the log, written in UTF-8, in the program's own window.
-TEST_F(MultiBookWindow, ACorpusJobKeepsEveryBookUnderANameOfItsOwn) {
-    const std::string corpus = core::FromFsPath(FC_CORPUS_DIR);
-    if (!core::FileExists(core::JoinPath(corpus, "kapitan.txt")))
-        GTEST_SKIP() << "the corpus of real books is not at " << FC_CORPUS_DIR;
-    multibook::MultiBookF* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    const std::string novel = folder / "Katrine.fb2";
-    mainwin::testing::MakeCorpusNovel(core::JoinPath(corpus, "katrine.txt"), novel);
-    const std::string cut = folder / "Katrine cut.fb2";
-    core::WriteWholeFile(cut, core::ReadWholeFile(novel).substr(0, 60000));
-    const std::string russian = folder / "kapitan.txt";
-    const std::string text = core::ReadWholeFile(core::JoinPath(corpus, "kapitan.txt"));
-    core::WriteWholeFile(russian, text.substr(0, text.find("ГЛАВА III")));
-    w->LanguageL->SetStringSelection("Russian");
-    w->ChooseLanguage();
-    w->AddFiles({novel, cut, russian});
-    multibook::MultiBookJobState& job = multibook::MultiBookJob();
-    ASSERT_EQ(job.JobRowCount, 3);
-    EXPECT_EQ(job.JobRows[2].Title, "Katrine");
-    EXPECT_TRUE(job.JobRows[3].Title.empty());
-    w->MakeNames();
-    ASSERT_EQ(job.JobRows[1].OutputFile, job.JobRows[2].OutputFile);
-
-    // The working html0 files are kept beside the books, as the window starts.
-    ASSERT_TRUE(w->KeepHtml0B->GetValue());
-    const std::pair<const char*, const char*> types[] = {{"VuviderBook (*.fb2)", ".fb2"},
-                                                         {"Rocket eBook/REB1100 (*.rb)", ".rb"}};
-    for (const auto& [type, extension] : types) {
-        SCOPED_TRACE(type);
-        w->OutFileTypeL->SetStringSelection(type);
-        w->ShowOutputFolderForType();
-        const std::string out = folder / (std::string("made") + extension);
-        w->PathOutT->ChangeValue(core::PathToWx(out));
-        w->UpdateMakeButton();
-        ASSERT_TRUE(w->MakeBooksB->IsEnabled());
-        boxes.Seen.clear();
-        Click(w->MakeBooksB);
-        const std::vector<std::string> made = FilesIn(out, extension);
-        ASSERT_EQ(made.size(), 3u);
-        EXPECT_EQ(FilesIn(out, ".html0").size(), 3u);
-        // Both Katrines by their author, and the Russian novel by its own
-        // title and author (in Latin letters on the Rocket device).
-        int katrines = 0;
-        for (const std::string& file : made) {
-            const auto [title, author] = TitleAndAuthor(file);
-            SCOPED_TRACE(file + ": " + title + " by " + author);
-            const bool katrine = title.find("Katrine") != std::string::npos;
-            katrines += katrine ? 1 : 0;
-            if (katrine) EXPECT_NE(author.find("Lane"), std::string::npos);
-            EXPECT_FALSE(title.empty() || title == "untitled" || title == "unknown");
-            EXPECT_FALSE(author.empty() || author == "unknown");
-        }
-        EXPECT_EQ(katrines, 2);
-        const std::string title = core::Utf8Text(job.JobRows[3].Title);
-        EXPECT_NE(title.find("ДОЧКА"), std::string::npos) << title;
-
-        const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
-        EXPECT_EQ(log.find('\r'), std::string::npos);
-        EXPECT_NE(log.find("input file: " + core::ToFsPath(cut) + "\n"), std::string::npos) << log;
-        EXPECT_NE(log.find("title: " + title + "; author: "), std::string::npos) << log;
-        EXPECT_NE(log.find("cut short"), std::string::npos) << log;
-        // The second Katrine's own name is told.
-        EXPECT_NE(log.find("Katrine_1"), std::string::npos) << log;
-        EXPECT_EQ(Count(log, "\ndone\n"), 3u) << log;
-        ASSERT_EQ(boxes.Seen.size(), 1u);
-        EXPECT_NE(boxes.Seen[0].Text.find("Katrine cut.fb2"), std::string::npos)
-            << boxes.Seen[0].Text;
-    }
-    Click(w->ShowLogFileB);
-    ASSERT_TRUE(Pump([] { return TextWindow() != nullptr; }, 5000));
-    EXPECT_NE(TextWindow()->MsgTxt->GetValue().utf8_string().find("Katrine cut.fb2"),
-              std::string::npos);
-    EXPECT_TRUE(CloseAndWait(TextWindow()));
-    EXPECT_TRUE(CloseAndWait(w));
-}
-
 // The file dialog's title as it opens; the dialog is cancelled at once.
 class FileDialogTitle : public wxModalDialogHook {
   public:
@@ -509,72 +290,21 @@ class FileDialogTitle : public wxModalDialogHook {
     std::string Title, Wildcard;
 };
 
-// Closes the window as its close box does, once the first book of the run
-// is in the output folder.
-class CloseOnFirstBook : public wxTimer {
-  public:
-    CloseOnFirstBook(wxWindow* w, std::string folder) : window_(w), folder_(std::move(folder)) {
-        Start(5);
-    }
-    void Notify() override {
-        if (FilesIn(folder_).empty()) return;
-        Stop();
-        window_->Close(false);
-    }
-
-  private:
-    wxWindow* window_;
-    std::string folder_;
-};
-
-// A run of twenty books, the window closed once the first is made: the run
-// ends after the book in hand, the window goes, the log says where the run
-// stopped, and every file in the output folder is a whole book of the log.
-TEST_F(MultiBookWindow, ClosingTheWindowEndsTheRunAfterTheBookInHand) {
+// "add files" opens the dialog whose first filter, the one it opens with,
+// shows every kind of book a job takes.
+TEST_F(MultiBookWindow, TheAddFilesDialogOffersEveryKindTheJobTakes) {
     multibook::MultiBookF* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    {
-        FileDialogTitle dialog;
-        Click(w->AddB);
-        EXPECT_EQ(dialog.Title, "Add files to job list (multiselect is allowed, Ctrl+click)");
-        // The first filter, the one the dialog opens with, shows every kind
-        // the job takes.
-        const size_t from = dialog.Wildcard.find('|') + 1;
-        const std::string first =
-            dialog.Wildcard.substr(from, dialog.Wildcard.find('|', from) - from);
-        for (const char* kind :
-             {"*.txt", "*.htm", "*.html", "*.shtml", "*.doc", "*.rtf", "*.fb2", "*.lit", "*.html0"})
-            EXPECT_NE((";" + first + ";").find(std::string(";") + kind + ";"), std::string::npos)
-                << kind;
-    }
-    std::vector<std::string> books;
-    for (int n = 1; n <= 20; ++n) {
-        books.push_back(folder / ("book " + std::to_string(n) + ".txt"));
-        core::WriteWholeFile(books.back(), "Book " + std::to_string(n) +
-                                               "\r\n\r\nThe one paragraph of this book.\r\n");
-    }
-    w->AddFiles(books);
-    ASSERT_EQ(multibook::MultiBookJob().JobRowCount, 20);
-    const std::string out = folder / "made";
-    w->PathOutT->ChangeValue(core::PathToWx(out));
-    w->UpdateMakeButton();
-    ASSERT_TRUE(w->MakeBooksB->IsEnabled());
-    wxWeakRef<wxWindow> window(w);
-    CloseOnFirstBook closer(w, out);
-    Click(w->MakeBooksB);
-    EXPECT_TRUE(Pump([&] { return !window; }, 10000));
-    const std::string log = core::ReadWholeFile(core::Globals().MultiBookLogFile);
-    const size_t done = Count(log, "\ndone\n");
-    EXPECT_GE(done, 1u) << log;
-    EXPECT_LT(done, 20u) << log;
-    EXPECT_NE(log.find("stopped after book " + std::to_string(done) + " of 20"), std::string::npos)
-        << log;
-    const std::vector<std::string> made = FilesIn(out);
-    EXPECT_EQ(made.size(), done);
-    for (const std::string& file : made)
-        EXPECT_NE(log.find("output file: " + core::ToFsPath(file) + "\ndone\n"), std::string::npos)
-            << file;
-    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    FileDialogTitle dialog;
+    Click(w->AddB);
+    EXPECT_EQ(dialog.Title, "Add files to job list (multiselect is allowed, Ctrl+click)");
+    const size_t from = dialog.Wildcard.find('|') + 1;
+    const std::string first = dialog.Wildcard.substr(from, dialog.Wildcard.find('|', from) - from);
+    for (const char* kind :
+         {"*.txt", "*.htm", "*.html", "*.shtml", "*.doc", "*.rtf", "*.fb2", "*.lit", "*.html0"})
+        EXPECT_NE((";" + first + ";").find(std::string(";") + kind + ";"), std::string::npos)
+            << kind;
+    EXPECT_TRUE(CloseAndWait(w));
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ TEST_F(OwnBookWindow, MakeEbooksMenuOpensTheOwnBookWindowWhichFollowsTheNextBook
                        "Second Title";
         },
         3000));
-    if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) EXPECT_TRUE(CloseAndWait(w));
+    if (bookdoc::MakeFcFileF* w = bookdoc::MakeFcFileF::Current()) {
+        EXPECT_TRUE(CloseAndWait(w));
+    }
 }
 
 // A book with its author and title headings, two chapters and a picture

@@ -236,8 +236,9 @@ TEST_F(SettingsWindow, DefaultSetsWhatAFirstStartSets) {
             EXPECT_EQ(s.**b, first.**b) << c.Name;
         else if (auto f = std::get_if<int16_t core::SettingsState::*>(&c.Field))
             EXPECT_EQ(s.**f, first.**f) << c.Name;
-        else if (auto t = std::get_if<std::string core::SettingsState::*>(&c.Field))
+        else if (auto t = std::get_if<std::string core::SettingsState::*>(&c.Field)) {
             EXPECT_EQ(s.**t, first.**t) << c.Name;
+        }
     }
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }

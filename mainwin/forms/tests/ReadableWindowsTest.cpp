@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,12 @@ int ScreenWidthFor(wxWindow* w) {
 class ReadableWindows : public ::testing::Test {
   protected:
     void SetUp() override {
+        // FC_TEST_DESKTOP=laptop: every window framed by a laptop's desktop.
+        if (const char* desktop = std::getenv("FC_TEST_DESKTOP");
+            desktop && std::string(desktop) == "laptop") {
+            laptop.emplace(wintest::Desktop::Laptop);
+            ASSERT_EQ(laptop->Problem(), "");
+        }
         mainwin::ResetMainWin();
         core::ResetForm1();
         core::ResetGlobals();
@@ -231,6 +238,7 @@ class ReadableWindows : public ::testing::Test {
 
     // The toolkit's warnings from the start-up on (until a window's own check
     // takes them).
+    std::optional<wintest::WindowManager> laptop;
     wintest::ToolkitWarnings startWarnings;
     core::TempProgramFolder folder;
     mainwin::Form1* form = nullptr;
@@ -709,10 +717,19 @@ TEST_F(ReadableWindows, Form1AfterAQuickRunOfProgressTexts) {
     ExpectReadable([] {}, [&]() -> wxTopLevelWindow* { return form; });
 }
 
-// The same windows on a laptop's 1366 x 768 screen (the suite's display):
-// the settings and every make-e-book window show all their controls there,
-// scrolled where they are taller than the screen.
-class ReadableWindowsAt1366x768 : public ReadableWindows {};
+// The same windows on a laptop's 1366 x 768 screen (the suite's display),
+// framed by its desktop (tall title bars, a panel at the foot of the
+// screen): the settings and every make-e-book window stand whole above the
+// panel and show all their controls there, scrolled where they are taller
+// than the screen.
+class ReadableWindowsAt1366x768 : public ReadableWindows {
+  protected:
+    void SetUp() override {
+        ASSERT_EQ(desktop.Problem(), "");
+        ReadableWindows::SetUp();
+    }
+    wintest::WindowManager desktop{wintest::Desktop::Laptop};
+};
 
 TEST_F(ReadableWindowsAt1366x768, InputSettingsF) {
     ASSERT_EQ(wintest::ScreenUnderTest().y, 768) << "the suite's display is not 1366x768";
@@ -747,6 +764,46 @@ TEST_F(ReadableWindowsAt1366x768, EveryMakeEbooksWindow) {
         ExpectReadable([&] { RunMakeEbooksItem(item); }, opened);
         for (wxWindow* w : wxTopLevelWindows)
             if (std::find(before.begin(), before.end(), w) == before.end()) w->Close(true);
+        Pump([] { return false; }, 200);
+    }
+}
+
+// A window that the desktop placed at the screen's foot while it was still
+// small (before the desktop or its controls gave it its size) comes up
+// whole once it has its size: each of the make-e-book windows and
+// MultiBook's jobs window, placed so and grown.
+TEST_F(ReadableWindowsAt1366x768, AWindowPlacedSmallAtTheFootComesUpWhole) {
+    struct Item {
+        const char* Label;
+        bool Menu;  // a main menu item, else a make-e-book item
+    };
+    for (const Item& item : {Item{"Book Image (lrf, imp, rb, kml)", false},
+                             {"Psion(tcr)", false},
+                             {"eBookMan (prc)", false},
+                             {"MnMultiBookJobs", true}}) {
+        SCOPED_TRACE(item.Label);
+        std::vector<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+        item.Menu ? RunMenuItem(item.Label) : RunMakeEbooksItem(item.Label);
+        wxTopLevelWindow* w = nullptr;
+        ASSERT_TRUE(Pump([&] {
+            for (wxWindow* t : wxTopLevelWindows)
+                if (std::find(before.begin(), before.end(), t) == before.end() && t->IsShown() &&
+                    !dynamic_cast<core::MsgForm*>(t))
+                    w = dynamic_cast<wxTopLevelWindow*>(t);
+            return w != nullptr;
+        }));
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        const wxSize full = w->GetSize(), least = w->GetMinSize();
+        const wxRect area = wintest::ScreenAreaUnderTest();
+        w->SetMinSize(wxSize(full.x, 40));
+        w->SetSize(w->GetPosition().x, area.GetBottom() + 1 - 40, full.x, 40);
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        w->SetMinSize(least);
+        w->SetSize(full);
+        ASSERT_TRUE(wintest::SettleWindow(w));
+        EXPECT_TRUE(wintest::Readable(w));
+        for (wxWindow* t : wxTopLevelWindows)
+            if (std::find(before.begin(), before.end(), t) == before.end()) t->Close(true);
         Pump([] { return false; }, 200);
     }
 }

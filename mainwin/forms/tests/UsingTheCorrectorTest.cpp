@@ -293,7 +293,9 @@ TEST_F(UsingTheCorrector, CorrectorFollowsTheMainWindowWithoutCoveringItsMenus) 
         EXPECT_TRUE(
             PumpEvents([&] { return tool->GetPosition().x == left && clearOfMenus(); }, 3000))
             << tool->GetPosition().x << "," << tool->GetPosition().y;
-        if (c.Beside) EXPECT_EQ(tool->GetPosition().y, main.y);
+        if (c.Beside) {
+            EXPECT_EQ(tool->GetPosition().y, main.y);
+        }
     }
     // An arrangement (shrink and expand) keeps the same rule.
     corrector::ShrinkExpand();

@@ -160,7 +160,50 @@ TEST_F(JoinWindow, DeletingJoinedFilesEmptiesTheLists) {
     EXPECT_FALSE(core::FileExists(folder_ / "a.html"));
     EXPECT_FALSE(core::FileExists(folder_ / "b.html"));
     EXPECT_EQ(w->FoundCount(), 0);
-    EXPECT_EQ(w->Label3->GetLabel(), "3 files have been joined");
+    // The part that was gone is told, not counted as joined.
+    EXPECT_EQ(w->Label3->GetLabel(), "2 of 3 files have been joined");
+    ASSERT_EQ(boxes_.Messages.size(), 1u);
+    EXPECT_NE(boxes_.Messages[0].find(core::ToFsPath(folder_ / "gone.html")), std::string::npos)
+        << boxes_.Messages[0];
+}
+
+// In the Russian interface every text the window shows while it finds and
+// joins is Russian; a part gone from the disk before the join and a joined
+// file that cannot be written are told, and neither as joined.
+TEST_F(JoinWindow, EveryFailureOfAJoinIsToldInTheInterfaceLanguage) {
+    w->Close(true);
+    PumpEvents();
+    core::Settings().RusHelp = true;
+    w = multibook::JoinFilesF::Show(nullptr);
+    EXPECT_EQ(w->Label3->GetLabel(), wxString::FromUTF8("число файлов: 0"));
+    EXPECT_EQ(w->FileSavedL->GetLabel(), wxString::FromUTF8("сохранить объединённые файлы как"));
+    core::MakeDir(folder_ / "parts");
+    Put("parts\\a.html", "<p>first part</p>");
+    const std::string second = Put("parts\\b.html", "<p>second part</p>");
+    w->PathToSearchT->ChangeValue(core::PathToWx(folder_ / "parts"));
+    w->SearchForFilesToJoin();
+    EXPECT_EQ(w->Label3->GetLabel(), wxString::FromUTF8("число файлов: 2"));
+    core::FileOperation(core::FaDeleteFiles, second);
+    w->JoinFiles();
+    EXPECT_EQ(w->Label3->GetLabel(), wxString::FromUTF8("объединено файлов: 1 из 2"));
+    EXPECT_EQ(w->FileSavedL->GetLabel(), wxString::FromUTF8("объединённые файлы сохранены как"));
+    ASSERT_EQ(boxes_.Messages.size(), 1u);
+    EXPECT_EQ(boxes_.Messages[0],
+              "Эти файлы не удалось прочитать, их нет в объединённом файле:\r\n" +
+                  core::ToFsPath(second));
+
+    // A file stands where the joined file's folder should be.
+    boxes_.Messages.clear();
+    Put("shelf", "a file");
+    const std::string out = folder_ / "shelf\\joined.html";
+    w->Text1->ChangeValue(core::PathToWx(out));
+    w->EditB->Disable();
+    w->JoinFiles();
+    EXPECT_EQ(w->Label3->GetLabel(), wxString::FromUTF8("файлы не объединены"));
+    ASSERT_EQ(boxes_.Messages.size(), 1u);
+    EXPECT_EQ(boxes_.Messages[0],
+              "Объединённый файл не удалось записать:\r\n" + core::ToFsPath(out));
+    EXPECT_FALSE(w->EditB->IsEnabled());
 }
 
 TEST_F(JoinWindow, MessagesInBothLanguages) {

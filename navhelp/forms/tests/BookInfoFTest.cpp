@@ -81,6 +81,15 @@ TEST_F(BookInfoWindow, FactsTitlesJumpAndStatistics) {
     const int top = form->FileDoc()->Body()->ScrollTop();
     EXPECT_GT(top, 0);
     EXPECT_LE(top, title->OffsetTop());
+    // The view shows the chosen title selected, as the model has it.
+    std::string shown;
+    EXPECT_TRUE(Pump(
+        [&] {
+            return form->BookView().Script("window.getSelection().toString()", &shown) &&
+                   shown.find("Chapter 110") != std::string::npos;
+        },
+        10000))
+        << shown;
 
     programstart::Click(w->StatTextB);
     const std::string stats = PaneText(w->StatisticsInfoL, "questions");

@@ -808,23 +808,27 @@ TEST(Range, ReplacementsOneAfterAnotherInLongParagraphsKeepTheModelSound) {
         for (TextRange match = at; match.FindTextUtf8(c.find); match = at) {
             match.SetTextUtf8(c.replacement);
             at = TextRange(&d, match.End(), match.End());
-            if (++replaced % 3 == 0)
+            if (++replaced % 3 == 0) {
                 ASSERT_NO_FATAL_FAILURE(
                     ExpectModelAsAFullBuild(d, "replacement " + std::to_string(replaced)));
+            }
         }
         d.EndStep();
         ASSERT_GT(replaced, 30);
         // (A model read twice with no change between reads the places the
         // fresh one wrote.)
-        if (replaced % 3 != 0) ASSERT_NO_FATAL_FAILURE(ExpectModelAsAFullBuild(d, "at the end"));
+        if (replaced % 3 != 0) {
+            ASSERT_NO_FATAL_FAILURE(ExpectModelAsAFullBuild(d, "at the end"));
+        }
         std::string expected = textBefore;
         for (size_t p = 0; (p = expected.find(c.find, p)) != std::string::npos;
              p += std::strlen(c.replacement))
             expected.replace(p, std::strlen(c.find), c.replacement);
         // (Blanks that come or meet collapse.)
         const std::string replacement = c.replacement;
-        if (!replacement.empty() && replacement.find(' ') == std::string::npos)
+        if (!replacement.empty() && replacement.find(' ') == std::string::npos) {
             EXPECT_EQ(d.Body()->InnerText(), expected);
+        }
         const std::string htmlAfter = d.Body()->InnerHtml();
         d.Undo();
         EXPECT_EQ(d.Body()->InnerHtml(), htmlBefore);

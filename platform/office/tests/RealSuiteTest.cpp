@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/imaging/tests/HostilePictures.h"
 #include "platform/office/OfficeSuite.h"
+#include "platform/office/PdfPrinter.h"
 #include "platform/testmain/LoopbackListener.h"
 
 namespace office {
@@ -159,6 +164,72 @@ TEST_F(RealSuiteTest, AHostilePageRunsNothingAndFetchesNothing) {
     EXPECT_NE(html.find("Last words."), std::string::npos) << html;
     EXPECT_FALSE(fs::exists(marker)) << "the PostScript ran";
     EXPECT_FALSE(web.Reached()) << "the suite went to the web";
+}
+
+// Every file under the folder, by its path.
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto e = fs::recursive_directory_iterator(folder, ec); !ec && e != end(e); e.increment(ec))
+        files.push_back(e->path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+// On a desktop that gives no folder for the session (no XDG_RUNTIME_DIR),
+// what the suite keeps for its session stays in its run's own folder, not in
+// the cache folder of the home; so does everything else it writes.
+TEST_F(RealSuiteTest, ARunWritesNothingIntoTheHome) {
+    const char* given = std::getenv("XDG_RUNTIME_DIR");
+    const std::string runtime = given ? given : "";
+    unsetenv("XDG_RUNTIME_DIR");
+    const fs::path home = std::getenv("HOME");
+    const std::vector<std::string> before = FilesUnder(home);
+    const std::string text = Save("book.txt", FormatText, "fresh work");
+    if (given) setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+    EXPECT_NE(text.find("Centred Title"), std::string::npos) << text;
+    EXPECT_EQ(FilesUnder(home), before);
+}
+
+}  // namespace
+}  // namespace office
+
+namespace office {
+namespace {
+
+// A long book has a bookmark for each of its many chapters: more than a
+// command line's PostScript may hold. The PDF is made with all of them.
+TEST(BookPdf, ALongBooksBookmarksAreAllInItsPdf) {
+    if (GhostscriptProgram().empty()) GTEST_SKIP() << "Ghostscript is not installed";
+    const fs::path folder = fs::temp_directory_path() / ("fc_bookpdf_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "pages.ps") << "%!PS\n/Times-Roman findfont 12 scalefont setfont\n"
+                                          "72 720 moveto (One) show showpage\n"
+                                          "72 720 moveto (Two) show showpage\n"
+                                          "72 720 moveto (Three) show showpage\n";
+    ASSERT_EQ(
+        RunSuiteProgram(
+            {GhostscriptProgram(), "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=pdfwrite",
+             "-sOutputFile=" + (folder / "kept.pdf").string(), (folder / "pages.ps").string()},
+            "", 60),
+        0);
+    BookPdfRequest request{.PrintFile = (folder / "pages.ps").string(),
+                           .KeptPdf = (folder / "kept.pdf").string(),
+                           .Width = 351,
+                           .Height = 431,
+                           .Title = "A long book",
+                           .Author = "Its author"};
+    for (int n = 1; n <= 150; ++n)
+        request.Bookmarks.push_back({"Chapter " + std::to_string(n), n % 3 + 1});
+    const fs::path pdf = folder / "book.pdf";
+    ASSERT_TRUE(MakeBookPdf(request, pdf.string()));
+    const std::string made = ReadFile(pdf);
+    size_t titles = 0;
+    for (size_t at = made.find("/Title"); at != std::string::npos; at = made.find("/Title", at + 1))
+        ++titles;
+    EXPECT_GE(titles, 150u);
+    std::error_code ec;
+    fs::remove_all(folder, ec);
 }
 
 }  // namespace

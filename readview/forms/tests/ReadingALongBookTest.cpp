@@ -13,9 +13,12 @@
 #include "corrector/forms/FontsReaderF.h"
 #include "corrector/forms/ToolFloatF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 #include "navhelp/forms/BookContentsF.h"
 #include "notes/forms/BookMarksF.h"
+#include "notes/forms/BookMarksWbF.h"
 #include "platform/html/TextRange.h"
+#include "readview/LinePaging.h"
 #include "readview/PageScroll.h"
 #include "readview/ProgressFunctions.h"
 #include "readview/ReaderControls.h"
@@ -284,6 +287,65 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// A VuviderBook whose cover, as high as most of a page, comes after the
+// lines the import puts above it: the cover stands whole on one page, never
+// cut by the bottom cover of the page before.
+TEST_F(ReadingALongBook, AVuviderBooksCoverStandsOnOnePage) {
+    std::string fb2 =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><VuviderBook><description><title-info>"
+        "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
+        "<book-title>The Long Road</book-title><annotation><p>A road that goes on and on, "
+        "told by the one who walked it.</p></annotation><coverpage><image l:href=\"#cover.png\"/>"
+        "</coverpage></title-info></description><body><section><title><p>Chapter One</p>"
+        "</title>";
+    for (int i = 0; i < 30; ++i)
+        fb2 += "<p>Paragraph " + std::to_string(i) + " of the first chapter of the road.</p>";
+    fb2 +=
+        "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
+        "content-type=\"image/png\">" +
+        core::Base64Encode(PictureBytes(300, 490)) + "</binary></VuviderBook>";
+    Start({Book("road.fb2", fb2)});
+    ASSERT_TRUE(WholeBookShown());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    // The keys to the page by a click on its first line, above the cover.
+    wxUIActionSimulator sim;
+    wxWindow* view = form->BookView().View();
+    sim.MouseMove(view->ClientToScreen(wxPoint(view->GetSize().x / 2, 25)));
+    sim.MouseClick();
+    view->SetFocus();
+    ASSERT_TRUE(Pump([&] {
+        std::string f;
+        return form->BookView().Script("String(document.hasFocus())", &f) && f == "true";
+    }));
+    const readview::ReadingViewState& v = readview::ReadingView();
+    std::string box;
+    auto picture = [&] {
+        form->BookView().Script(
+            "(function(){var b=document.images[0].getBoundingClientRect();"
+            " return Math.round(b.top)+','+Math.round(b.bottom);})()",
+            &box);
+        return std::pair{std::atoi(box.c_str()), std::atoi(box.substr(box.find(',') + 1).c_str())};
+    };
+    ASSERT_LT(picture().second - picture().first, v.PageHeight - 2 * v.PageMargin);
+    bool wholeOnAPage = false;
+    for (int turn = 0; turn < 4 && !wholeOnAPage; ++turn) {
+        SCOPED_TRACE("turn " + std::to_string(turn));
+        const auto [top, bottom] = picture();
+        const Shown page = PageShown();
+        const bool whole = top >= page.Top - 1 && bottom <= page.Bottom + 1;
+        const bool cut = top < page.Bottom - 1 && bottom > page.Bottom + 1;
+        EXPECT_FALSE(cut) << top << ".." << bottom << " on " << page.Top << ".." << page.Bottom;
+        wholeOnAPage = whole;
+        const int before = ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }));
+        ASSERT_TRUE(ViewSettled());
+    }
+    EXPECT_TRUE(wholeOnAPage);
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
 // The reader's pages: one count for the book's layout wherever the reader
 // stands, and every turn the next number, after a jump by the reading bar
 // too, up to the last page, which is the count.
@@ -425,8 +487,9 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
     // The corrector waits for the editor: nothing covers the page.
     const wxRect page = form->BookView().View()->GetScreenRect();
     for (wxWindow* w : wxTopLevelWindows) {
-        if (w != form && w->IsShown())
+        if (w != form && w->IsShown()) {
             EXPECT_FALSE(w->GetScreenRect().Intersects(page)) << w->GetLabel();
+        }
     }
 
     html::Document* doc = form->FileDoc();
@@ -486,6 +549,165 @@ TEST_F(ReadingALongBook, ABookmarkOfThePageShownIsAskedForAtTheCloseThatEndsEver
     // The book saved is the one the next start opens.
     EXPECT_NE(core::ReadWholeFile(core::JoinPath(folder / "LastFile", "long.html0")).find(name),
               std::string::npos);
+}
+
+// A bookmark set on a page (its first word), chosen later in the bookmarks
+// list from the first page: the reader shows the page it was set on, its
+// first word on the page's first line, with the number the list gives.
+TEST_F(ReadingALongBook, ABookmarkChosenInItsListOpensThePageItWasSetOn) {
+    Start({Book("long.html0", LongBook())});
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 5));
+    const std::string place = FirstLineShown();
+    const std::string shown = readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    html::Document* doc = form->FileDoc();
+    html::GetSelection(doc).Empty();
+    ASSERT_TRUE(MenuChooser::Works());
+    mainwin::ContextMenuWindow& menus = form->ContextMenus();
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnSetBookmark"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("A").Length() == 1; }));
+    }
+    ASSERT_TRUE(ViewCaughtUp());
+    PointAtView(form, sim);
+    sim.Char(WXK_HOME);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
+    ASSERT_TRUE(ViewSettled());
+    {
+        MenuChooser chooser(menus.Menu(mainwin::ContextMenu::Reader),
+                            menus.Item(mainwin::ContextMenu::Reader, "MnShowBookmarks"));
+        mainwin::ShowReaderContextMenu();
+        ASSERT_TRUE(Pump(
+            [] { return notes::BookMarksF::Current() && notes::BookMarksF::Current()->Opened(); }));
+    }
+    notes::BookMarksF* marks = notes::BookMarksF::Current();
+    ASSERT_EQ(marks->Model().Notes.Rows.size(), 1u);
+    EXPECT_EQ(readview::ReaderPageText(std::atoi(marks->Model().Notes.Rows[0].Page.c_str())),
+              shown);
+    marks->BookmarksL->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                    wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    marks->NotesListActivated();
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > 0; }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_TRUE(OnFirstLine(place)) << FirstLineShown() << " for " << place;
+    // The page box follows the scroll's handling.
+    EXPECT_TRUE(Pump([&] { return readview::CurrentBookScreen()->ArPgNumB->GetValue() == shown; }))
+        << readview::CurrentBookScreen()->ArPgNumB->GetValue() << " for " << shown;
+    ASSERT_TRUE(CloseAndWait(marks));
+
+    // The same from the "Bookmarks" window.
+    sim.Char(WXK_HOME);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
+    ASSERT_TRUE(mainwin::RunCommand({"BookMarksWbF"}));
+    notes::BookMarksWbF* bookmarks = notes::BookMarksWbF::Current();
+    ASSERT_NE(bookmarks, nullptr);
+    ASSERT_TRUE(Pump([&] { return bookmarks->Model().BookmarkNames.size() == 1; }));
+    ASSERT_TRUE(bookmarks->Model().GoToBookmarkRow(0));
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > 0; }));
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_TRUE(OnFirstLine(place)) << FirstLineShown() << " for " << place;
+    // The page box follows the scroll's handling.
+    EXPECT_TRUE(Pump([&] { return readview::CurrentBookScreen()->ArPgNumB->GetValue() == shown; }))
+        << readview::CurrentBookScreen()->ArPgNumB->GetValue() << " for " << shown;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+    ASSERT_TRUE(CloseAndWait(bookmarks));
+}
+
+// The reading bar held after a drag to the left: at every tick of its
+// timer the filled part stays under the pointer, and the book goes to the
+// place the pointer shows (the view, moved and aligned to a line, must not
+// draw the bar back to where it stands).
+TEST_F(ReadingALongBook, TheReadingBarHeldAfterADragStaysUnderThePointer) {
+    ASSERT_TRUE(StartOnCopyOf(std::filesystem::path(FC_CORPUS_DIR) / "katrine.txt"));
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 0));
+    readview::ReadingBarControls* bar = readview::CurrentReadingBar();
+    const wxRect white = bar->ProgressWhite->GetScreenRect();
+    for (const double share : {0.3, 0.6}) {
+        SCOPED_TRACE(share);
+        const int y = white.y + white.height / 2;
+        const wxPoint from(white.x + white.width * 9 / 10, y);
+        const int to = white.x + static_cast<int>(white.width * share);
+        sim.MouseMove(from);
+        ASSERT_TRUE(Pump([&] { return wxGetMousePosition() == from; }));
+        sim.MouseDown();
+        for (int x = from.x; x >= to; x -= 20) {
+            sim.MouseMove(wxPoint(x, y));
+            ASSERT_TRUE(Pump([&] { return wxGetMousePosition().x == x; }));
+        }
+        sim.MouseMove(wxPoint(to, y));
+        ASSERT_TRUE(Pump([&] { return wxGetMousePosition().x == to; }));
+        ASSERT_TRUE(Drain());
+        // The timer's ticks while the button is held.
+        for (int tick = 0; tick < 8; ++tick) {
+            bar->TimerProgScroll.Notify();
+            ASSERT_TRUE(ViewSettled());
+        }
+        EXPECT_NEAR(bar->ProgressBlue->GetScreenRect().GetRight(), to, 2);
+        sim.MouseUp();
+        ASSERT_TRUE(Pump([&] { return !bar->TimerProgScroll.IsRunning(); }));
+        ASSERT_TRUE(ViewSettled());
+        EXPECT_NEAR(static_cast<double>(ScrollTop()) / form->FileDoc()->Body()->ScrollHeight(),
+                    share, 0.005);
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A real novel as a VuviderBook (its sections' titles and its notes make
+// the pages' turns unlike one another) read forty pages on: the page keeps
+// its number, and the book its count, over a restart and a trip to the
+// editor and back, and the page box takes the reader back to a page by the
+// number it showed.
+TEST_F(ReadingALongBook, APageOfARealNovelKeepsItsNumberOverARestartAndATrip) {
+    const std::filesystem::path corpus(FC_CORPUS_DIR);
+    if (!std::filesystem::exists(corpus / "katrine.txt")) GTEST_SKIP() << "no corpus";
+    const std::string fb2 = folder / "Katrine.fb2";
+    mainwin::testing::MakeCorpusNovel(core::FromFsPath((corpus / "katrine.txt").string()), fb2);
+    Start({core::ToFsPath(fb2)});
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 40));
+    const readview::ReadingViewState& v = readview::ReadingView();
+    const auto pageBox = [] {
+        return readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    };
+    const std::string page = pageBox(), line = FirstLineShown();
+    const int count = v.PageCount;
+    EXPECT_EQ(page, readview::ReaderPageText(41));
+
+    Close();
+    Start({});
+    ASSERT_TRUE(WholeBookShown());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_EQ(v.PageCount, count);
+    const std::string restarted = FirstLineShown();
+
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Returned());
+    ASSERT_TRUE(Pump([&] { return FirstLineShown() == restarted; }))
+        << FirstLineShown() << " for " << restarted;
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_EQ(v.PageCount, count);
+
+    PointAtView(form, sim);
+    sim.Char(WXK_HOME);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    screen->ArPgNumB->ChangeValue(page);
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    screen->ArPgNumB->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(FirstLineShown(), line);
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 // The arrows on a book of verse: Down brings the next line on, Up the one
