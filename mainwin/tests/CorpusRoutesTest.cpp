@@ -1245,7 +1245,9 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     ExpectShapesHeld(f);
     // A page made of a text joins its wrapped prose as the text's road does
     // (a poem of longer lines, a letter's greeting and closing stand apart).
-    if (IsPage(route)) EXPECT_LE(10 * f.proseParted.size(), f.prose);
+    if (IsPage(route)) {
+        EXPECT_LE(10 * f.proseParted.size(), f.prose);
+    }
 }
 
 // The word-processor routes (htm, rtf, doc): the default "remove tables"
