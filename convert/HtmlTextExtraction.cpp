@@ -142,12 +142,6 @@ bool PrepareMarkup(std::string& text) {
     return textlib::HasParagraphEndTag(text);
 }
 
-bool IsBlockStructured(const std::string& text) {
-    for (const char* tag : {"</DIV>", "</P>", "<dd>"})
-        if (core::HasNOccurrences(text, tag, 2, 1, AnyCase)) return true;
-    return false;
-}
-
 // The line ends of a preformatted block are its own lines (a publisher's
 // header in <pre>: its "Title:" and "Author:" lines stand apart): each
 // becomes a break.
@@ -237,6 +231,12 @@ size_t EntityRunLength(const std::string& text, size_t amp) {
 
 }  // namespace
 
+bool HoldsBlockMarkup(const std::string& text) {
+    for (const char* tag : {"</DIV>", "</P>", "<dd>"})
+        if (core::HasNOccurrences(text, tag, 2, 1, AnyCase)) return true;
+    return false;
+}
+
 void KeepBracketsAsText(std::string& text) {
     // (A byte of a bracket may be half of a UTF-16 letter.)
     if (textlib::IsUnicodeText(text))
@@ -266,7 +266,7 @@ void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
     // its words: its brackets are the text's own.
     if (removeTags || flags.SkipConversion) textlib::RemoveHtmlHeadAndBlocks(text, false);
     textlib::NormalizeLineBreaks(text, false);
-    if (IsBlockStructured(text)) RestoreLineEnds(text);
+    if (HoldsBlockMarkup(text)) RestoreLineEnds(text);
     CleanUpStage(text, removeTags, marker);
 }
 

@@ -21,6 +21,11 @@ struct ExtractTextFlags {
 void ExtractTextFromHtml(std::string& text, const ExtractTextFlags& flags,
                          const std::string& openedExtension);
 
+// The page's block markup ("</P>", "</DIV>", "<dd>", twice at least) makes
+// its lines in the extraction; a page without it keeps the line ends of its
+// text (a page of preformatted text).
+bool HoldsBlockMarkup(const std::string& text);
+
 // A text of words alone, whose brackets are its own, made ready for the
 // extraction: in the working code page (from UTF-16), its brackets written
 // as references, which the extraction gives back as the characters 139 and

@@ -34,7 +34,8 @@ struct AuthorTitleSearch {
     FoundElement Author, Title;
     bool BothInOne = false;
     bool SameElement = false;
-    // Taken from the labelled lines of a header, which say which is which.
+    // Taken from the labelled lines of a header or from a byline, which say
+    // which is which.
     bool Labelled = false;
 };
 
@@ -357,10 +358,50 @@ bool WithLabelledLinesApart(const std::string& text, std::string& out) {
     return true;
 }
 
+// A head whose first paragraph of text is the title and whose byline below
+// it names the author gives them, the byline saying which is which; true
+// when it did.
+bool TakeBylineHead(const std::string& text, AuthorTitleSearch& search) {
+    ElementWalk walk(text, 0);
+    FoundElement title;
+    std::string titleText;
+    int between = 0;
+    while (walk.Next()) {
+        const std::string plain = WordElementPlainText(walk.Element);
+        if (!HasText(plain)) continue;
+        if (textlib::OpensAPartOfTheText(plain) ||
+            PatternOfParagraph(plain) == textlib::PatternLine::Heading)
+            return false;
+        if (!title.Found()) {
+            if (walk.Element.find(LineBreakMark) != std::string::npos ||
+                TestCandidate(plain) != Candidate::Yes)
+                return false;
+            title = {walk.Element, walk.Position, ""};
+            titleText = plain;
+            continue;
+        }
+        const std::string name = textlib::BylineName(plain);
+        if (!name.empty()) {
+            auto& state = WordPipeline();
+            textlib::HtmlText().CurrentAuthor = name;
+            textlib::HtmlText().CurrentTitle = titleText;
+            state.AuthorFound = state.TitleFound = true;
+            search.Author = {walk.Element, walk.Position, ""};
+            search.Title = title;
+            search.Labelled = true;
+            return true;
+        }
+        if (++between >= textlib::BylineReach) return false;
+    }
+    return false;
+}
+
 void Search(const std::string& text, AuthorTitleSearch& search) {
     // A page the suite made heads its book with the author and title it
-    // had; labelled lines below them are the text's.
-    if (!WordPipeline().MarkedHeadings && TakeLabelledHead(text, search)) return;
+    // had; labelled lines and a byline below them are the text's.
+    if (!WordPipeline().MarkedHeadings &&
+        (TakeLabelledHead(text, search) || TakeBylineHead(text, search)))
+        return;
     auto& state = WordPipeline();
     ElementWalk walk(text, 0);
     bool textBefore = false;

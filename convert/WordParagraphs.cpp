@@ -207,6 +207,16 @@ bool SignsALetter(const Formatting& f) {
     return plain.back() == '.' && !above.empty() && OpensAfterALetter(f.call.Following);
 }
 
+// A heading its contents list names in the same words stands in the list
+// where the paragraph after it is another entry of the list (the first
+// chapter after the list's last entry); the chapter's own text follows the
+// heading. Unknown without the paragraph after it.
+std::optional<bool> StandsInTheList(const Formatting& f) {
+    if (f.call.Following.empty()) return std::nullopt;
+    const auto next = PatternOfParagraph(f.call.Following.front());
+    return next == textlib::PatternLine::Listed || next == textlib::PatternLine::Text;
+}
+
 // What the document's own patterns make of the element: a heading of a
 // shape it repeats is a title, the name under one its subtitle, a line
 // they call text (a contents list's entry, a year alone) a paragraph.
@@ -219,6 +229,11 @@ std::optional<Outcome> JudgeByPattern(const Formatting& f) {
         case textlib::PatternLine::Text:
             if (f.call.ForcedTitle) return std::nullopt;
             return Outcome::Paragraph;
+        case textlib::PatternLine::Listed: {
+            const auto listed = StandsInTheList(f);
+            if (f.call.ForcedTitle || !listed) return std::nullopt;
+            return *listed ? Outcome::Paragraph : Outcome::Title;
+        }
         default:
             return Outcome::Subtitle;
     }
@@ -234,9 +249,24 @@ std::optional<Outcome> JudgeByMark(Formatting& f) {
     return *kind == bookdoc::HeadingMarkKind::Title ? Outcome::Title : Outcome::Subtitle;
 }
 
+// The element is one link and nothing else (escaped in the first pass, a
+// tag in the second): an entry of the page's own list of links to its
+// chapters, which heads nothing.
+bool IsLinkAlone(const std::string& text) {
+    std::string t = text;
+    t.erase(std::remove_if(t.begin(), t.end(), IsWorkMark), t.end());
+    core::ReplaceAll(t, "&lt;", "<");
+    core::ReplaceAll(t, "&gt;", ">");
+    t = core::TrimBlanks(t);
+    const std::string open = "<A href=", close = "</A>";
+    return t.starts_with(open) && t.ends_with(close) && t.find(open, 1) == std::string::npos &&
+           t.find(close) == t.size() - close.size();
+}
+
 // Step 8: what the kind and the words make of the element.
 Outcome JudgeByKind(Formatting& f) {
     if (const auto outcome = JudgeByMark(f)) return *outcome;
+    if (!f.call.ForcedTitle && IsLinkAlone(f.text)) return Outcome::Paragraph;
     if (const auto outcome = JudgeByPattern(f)) return *outcome;
     if (!f.call.ForcedTitle && IsNoteNumber(f)) return Outcome::Paragraph;
     if (f.call.Kind == WordElementKind::Paragraph && SignsALetter(f)) return Outcome::Paragraph;

@@ -510,6 +510,20 @@ bool BlankLinesPartParagraphs(const std::string& text) {
     return AverageLongBlock(blocks) < LinesOfAChapterBlock || !EachLineEndsItsSentence(lines);
 }
 
+bool HoldsUnwrappedLines(const std::string& text) {
+    constexpr size_t PrintedLineWidth = 120;
+    size_t lines = 0, longLines = 0;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const size_t length = end - at - (end > at && text[end - 1] == '\r' ? 1 : 0);
+        if (length > 0) ++lines;
+        if (length > PrintedLineWidth) ++longLines;
+        at = end + 1;
+    }
+    return lines > 0 && longLines * 20 >= lines;
+}
+
 bool LinesAreParagraphs(const std::string& text) {
     return EachLineEndsItsSentence(SplitLines(text));
 }

@@ -24,6 +24,12 @@ struct BlankLineRequest {
 // the blank lines).
 bool BlankLinesPartParagraphs(const std::string& text);
 
+// True when the text's lines run past any printed line: one in twenty of
+// them or more is longer than a page is wide, so each line is one of its
+// paragraphs (a page's blocks, a document's paragraphs), not a printed line
+// of a wrapped text.
+bool HoldsUnwrappedLines(const std::string& text);
+
 // True when the text (CR LF line ends) is one paragraph a line: three in four
 // of its lines that another follows without a blank line end a sentence
 // where the next opens one. A hard-wrapped text ends a sentence on a line's

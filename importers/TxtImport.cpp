@@ -134,9 +134,11 @@ bool TakeMarkupRoute(Run& run) {
         return false;
     convert::ExtractTextFromHtml(run.text, {false, true, false}, r.InputExtension);
     if (!HasAngles(run.text)) return false;
+    TxtImportRequest marked = r;
+    marked.OwnTextLines = !convert::HoldsBlockMarkup(run.text);
     bookdoc::ImportMarkup().ImportMarkupProtected = bookdoc::ProtectTxtMarkup(run.text);
     run.prep.TookMarkupRoute = true;
-    run.prep.MarkupResult = MarkedTextEngine()->ConvertMarkedTxtToHtml0(run.text, r);
+    run.prep.MarkupResult = MarkedTextEngine()->ConvertMarkedTxtToHtml0(run.text, marked);
     return true;
 }
 
@@ -347,6 +349,14 @@ void JoinBrokenTags(Run& run) {
                : JoinBrokenTags(t, bookdoc::LinkOpenMark, bookdoc::LinkCloseMark);
 }
 
+// The text's lines are a text's own: a text file's, a page's on the plain
+// route, or a page's of preformatted text whose markup is kept. The block
+// markup of the other pages with kept markup made their lines, which the
+// marked engine's own rules read.
+bool ReadsAsText(const Run& run) {
+    return !run.Marked() || run.request.OwnTextLines;
+}
+
 // Step 10: many blank lines are halved when they are few among the line
 // breaks, and all go when they are many, but for those around a short line
 // that stands alone between them, which the title rules read. Where they
@@ -356,7 +366,7 @@ void JoinBrokenTags(Run& run) {
 // lines between their stanzas are held through the reduction; true when a
 // blank line was held.
 bool KeepVerseLines(Run& run) {
-    return !run.Marked() && MarkVerseLines(run.text);
+    return ReadsAsText(run) && MarkVerseLines(run.text);
 }
 
 void ReduceBlankLines(Run& run) {
@@ -375,7 +385,10 @@ void ReduceBlankLines(Run& run) {
     }
     const int32_t breaks = core::CountSubstring(t, CrLf, true);
     const bool few = static_cast<double>(pairs) / breaks <= 0.2;
-    if (!run.Marked() && BlankLinesPartParagraphs(t)) {
+    // A page's lines are its blocks, each a paragraph or a line of one,
+    // whatever blank lines stand between them; a preformatted text's are
+    // its own, as a text file's.
+    if (ReadsAsText(run) && !HoldsUnwrappedLines(t) && BlankLinesPartParagraphs(t)) {
         const bool held = KeepVerseLines(run);
         t = BlankLinesToParagraphStarts(t, {run.indent, few});
         if (held) std::erase(t, HeldBlankLine);
@@ -425,24 +438,6 @@ void AppendToBook(std::string& text, const std::string& tail) {
 
 int32_t CountLineBreaks(const std::string& t) {
     return core::CountSubstring(t, CrLf, true);
-}
-
-// A document's text whose lines run past any printed line: one in twenty
-// of its lines or more is longer than a page is wide, so each line is one
-// of its paragraphs (a document of a wrapped text gives its printed lines).
-constexpr size_t PrintedLineWidth = 120;
-
-bool HoldsUnwrappedLines(const std::string& text) {
-    size_t lines = 0, longLines = 0;
-    for (size_t at = 0; at < text.size();) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        const size_t length = end - at - (end > at && text[end - 1] == '\r' ? 1 : 0);
-        if (length > 0) ++lines;
-        if (length > PrintedLineWidth) ++longLines;
-        at = end + 1;
-    }
-    return lines > 0 && longLines * 20 >= lines;
 }
 
 // Step 14: the mode a setting chooses; false when the analysis must run.

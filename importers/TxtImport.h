@@ -81,6 +81,10 @@ struct TxtImportRequest {
     // The source is words alone (a document's own text): a bracket in it is
     // the text's, never markup.
     bool TextIsWords = false;
+    // The lines of a text whose markup is kept are the text's own (a page of
+    // preformatted text, no block markup): its blank lines and its verse are
+    // read as a text file's.
+    bool OwnTextLines = false;
     // The lower-case extension of the book being opened ("txt", "kml" ...).
     std::string InputExtension;
     // The variant for the text of a PDF file.

@@ -376,8 +376,10 @@ LabelledHead FindLabelledHead(const HeadSearch& h) {
     LabelledHead found;
     std::string line, value;
     for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
-        // A printed page's short lines carry the mark of verse lines.
+        // A printed page's short lines carry the mark of verse lines, and a
+        // label in bold the marks of its kept style.
         std::erase(line, textlib::VerseLineMark);
+        line = textlib::TestForm(line);
         const textlib::HeadField field = textlib::LabelledHeadField(line, value);
         if (field == textlib::HeadField::None && found.TitleLine != 0 && n == found.TitleLine + 1 &&
             ContinuesTitle(line, h.Kind)) {
@@ -427,11 +429,71 @@ bool TakeLabelledHead(HeadSearch& h) {
     return true;
 }
 
+// The lines, counted from the current one, of a head whose first line of
+// text is the title and whose byline below it names the author; line 0 when
+// the head is of another shape.
+struct BylineHead {
+    int TitleLine = 0, AuthorLine = 0;
+    std::string Title, Author;
+};
+
+BylineHead FindBylineHead(const HeadSearch& h) {
+    const size_t at = h.In.Position();
+    BylineHead found;
+    std::string line;
+    int between = 0;
+    for (int n = 1; n <= LabelledHeadLines && h.In.ReadLine(line) && !IsSentinel(line); ++n) {
+        const std::string t = StrippedForm(h, line);
+        if (t.empty()) continue;
+        if (OpensFirstPart(h, t)) break;
+        if (found.TitleLine == 0) {
+            // A text that opens with its prose has no head of this shape.
+            if (t.size() >= ShortLine || textlib::IsSectionHeadingLine(t)) break;
+            found.TitleLine = n;
+            found.Title = t;
+            continue;
+        }
+        found.Author = textlib::BylineName(t);
+        if (!found.Author.empty()) {
+            found.AuthorLine = n;
+            break;
+        }
+        if (++between >= textlib::BylineReach) break;
+    }
+    h.In.Seek(at);
+    return found.AuthorLine != 0 ? found : BylineHead{};
+}
+
+// A head of a title and its byline gives them, the byline saying which is
+// which; the lines between them are lines of the text. True when it did.
+bool TakeBylineHead(HeadSearch& h) {
+    const BylineHead head = FindBylineHead(h);
+    if (head.AuthorLine == 0) return false;
+    std::string line;
+    for (int n = 1; n <= head.AuthorLine && ReadHeadLine(h, line); ++n) {
+        if (n == head.TitleLine || n == head.AuthorLine) {
+            const bool author = n == head.AuthorLine;
+            TakeHeadLine(h, author, author ? head.Author : head.Title);
+        } else if (textlib::IsBlankLine(line)) {
+            ++h.LineCount;
+            ++h.BlankCount;
+            NoteBlank(h);
+        } else {
+            PassOver(h, line);
+        }
+    }
+    return true;
+}
+
 void ReadUnmarkedText(HeadSearch& h) {
     const bool fromHtml = h.Kind == HeadKind::Txt && textlib::HtmlText().AuthorTitleFromHtml;
     // Labelled fields say which is which: no order check. They name the
     // book over a page's title element, which names the page.
     if (TakeLabelledHead(h)) return;
+    // So does a byline under the title, over a page's title element that
+    // named no title.
+    const bool titled = fromHtml && !textlib::HtmlText().CurrentTitle.empty();
+    if (h.Kind == HeadKind::Txt && !titled && TakeBylineHead(h)) return;
     if (!fromHtml) {
         const SearchEnd author = SearchHeadLine(h, true, 5);
         if (author == SearchEnd::Sentinel) return;

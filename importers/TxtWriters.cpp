@@ -10,6 +10,7 @@
 #include "importers/TxtImport.h"
 #include "platform/winapi/LargeMemory.h"
 #include "textlib/TextPrimitives.h"
+#include "textlib/TextStructure.h"
 #include "textlib/TitleHeuristics.h"
 
 namespace importers {
@@ -231,9 +232,11 @@ std::string Html0LineWriter::AnchorTitle(const std::string& text) {
     if (StartsWithAny(text, core::Globals().TxtTitleWords, false)) return text;
     PlainTextImportState& state = PlainTextImport();
     const std::string name = core::Globals().NoteAnchorPrefix + std::to_string(++state.TitleCount);
+    // The entry is the title's words: a kept anchor or link inside the
+    // title would stand inside the entry's own link.
     if (s.Contents)
-        state.ContentsLines +=
-            "<DIV align=justify><A href=\"#" + name + "\">" + text + "</A></DIV>" + CrLf;
+        state.ContentsLines += "<DIV align=justify><A href=\"#" + name + "\">" +
+                               textlib::TestForm(text) + "</A></DIV>" + CrLf;
     return "<A name=" + name + ">" + text + "</A>";
 }
 

@@ -151,6 +151,9 @@ std::string ReformatPage(core::BookSession& book, const std::string& inputPath) 
     request.SourcePath = inputPath;
     request.InputExtension = core::LowerExtension(inputPath);
     request.Book = &book;
+    // A page's blocks come in a line each: one that runs past a printed
+    // line is a paragraph, never a line to join to the next.
+    request.LinesAreParagraphs = true;
     return ConvertTxtToHtml0(request);
 }
 

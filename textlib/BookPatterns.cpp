@@ -102,9 +102,11 @@ int NumberAt(const std::string& t, size_t at, size_t& end, bool& roman) {
     return RomanValue(t.substr(at, end - at));
 }
 
-// A letter of a word, or a reference to one the code page lacks ("&#237;").
+// A letter of a word ("\xB8" and "\xA8" too, the page's letters outside
+// its run of capitals and small letters), or a reference to one the code
+// page lacks ("&#237;").
 bool IsPatternWordByte(unsigned char c) {
-    return IsLetter(c) || IsDigit(c) || c == '&' || c == '#' || c == ';';
+    return IsLetter(c) || IsDigit(c) || c == 0xB8 || c == 0xA8 || c == '&' || c == '#' || c == ';';
 }
 
 // The heading word before the number: one word opening with a capital.
@@ -380,6 +382,61 @@ void MarkLetters(const std::vector<Line>& lines, BookPatternLines& marks) {
     }
 }
 
+// The name that opens a speech of a play: one to three words in capitals,
+// the last before a full stop, and the speech after it ("JOHN. Then we
+// shall...", "OLD TOM. A\x97"); "" when the line opens with none. A
+// heading's word and numeral ("ACT II. THE SHORE") is no name.
+std::string SpeakerOf(const std::string& t) {
+    constexpr size_t MostNameWords = 3;
+    size_t at = 0;
+    for (size_t words = 0; words < MostNameWords && at < t.size(); ++words) {
+        size_t end = at;
+        while (end < t.size() && (IsUpperCaseLetter(static_cast<unsigned char>(t[end])) ||
+                                  t[end] == '\'' || t[end] == '-'))
+            ++end;
+        const std::string word = t.substr(at, end - at);
+        if (word.size() < 2 || RomanValue(word) > 0) return "";
+        if (end < t.size() && t[end] == '.')
+            return end + 2 < t.size() && t[end + 1] == ' ' ? t.substr(0, end + 1) : "";
+        if (end >= t.size() || t[end] != ' ') return "";
+        at = end + 1;
+    }
+    return "";
+}
+
+// A play's speeches, each opened by its speaker's name: a line opened by a
+// name that opens several of them is a speech, however short its words
+// ("JOHN. I\x97"), never a heading.
+void MarkSpeeches(const std::vector<Line>& lines, BookPatternLines& marks) {
+    std::map<std::string, std::vector<size_t>> speeches;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        HeadingParts parts;
+        if (TakeApart(lines[i].text, parts)) continue;
+        const std::string speaker = SpeakerOf(lines[i].text);
+        if (!speaker.empty()) speeches[speaker].push_back(i);
+    }
+    for (const auto& [speaker, at] : speeches)
+        if (at.size() >= FewestHeadings)
+            for (size_t i : at) marks.emplace(lines[i].start, PatternLine::Text);
+}
+
+// Years from and to, a dash between them ("1817-1822", "1820 - 21").
+bool IsYearSpan(const std::string& t) {
+    constexpr size_t YearDigits = 4;
+    size_t at = 0;
+    while (at < t.size() && IsDigit(static_cast<unsigned char>(t[at]))) ++at;
+    if (at != YearDigits) return false;
+    const size_t dash = t.find_first_not_of(' ', at);
+    if (dash == std::string::npos ||
+        std::string_view("-\x96\x97").find(t[dash]) == std::string::npos)
+        return false;
+    const size_t to = t.find_first_not_of(' ', dash + 1);
+    if (to == std::string::npos) return false;
+    size_t end = to;
+    while (end < t.size() && IsDigit(static_cast<unsigned char>(t[end]))) ++end;
+    return end == t.size() && end - to >= 2 && end - to <= YearDigits;
+}
+
 bool HoldsHeadings(const BookPatternLines& marks) {
     return std::any_of(marks.begin(), marks.end(),
                        [](const auto& mark) { return mark.second == PatternLine::Heading; });
@@ -484,11 +541,13 @@ BookPatternLines FindBookPatterns(const std::string& text) {
     }
     if (!HoldsHeadings(marks)) MarkDates(lines, marks);
     MarkLetters(lines, marks);
-    // A number alone where the book numbers no heading so: a year, a page.
-    if (!numbersAlone)
-        for (const Line& line : lines)
-            if (IsNumberAlone(line.text) && !marks.count(line.start))
-                marks[line.start] = PatternLine::Text;
+    MarkSpeeches(lines, marks);
+    // A number alone where the book numbers no heading so: a year, a page;
+    // and years from and to ("1817-1822"), which number none.
+    for (const Line& line : lines)
+        if (((!numbersAlone && IsNumberAlone(line.text)) || IsYearSpan(line.text)) &&
+            !marks.count(line.start))
+            marks[line.start] = PatternLine::Text;
     return marks;
 }
 
@@ -519,12 +578,20 @@ std::unordered_map<std::string, PatternLine> FindParagraphPatterns(
     const BookPatternLines marks = FindBookPatterns(text);
     std::unordered_map<std::string, PatternLine> kinds;
     std::unordered_set<std::string> twice;
+    auto listed = [](PatternLine a, PatternLine b) {
+        return (a == PatternLine::Text || a == PatternLine::Listed) &&
+               (b == PatternLine::Heading || b == PatternLine::Listed);
+    };
     for (size_t i = 0; i < paragraphs.size(); ++i) {
         const auto mark = marks.find(starts[i]);
         const std::string key = PatternKey(paragraphs[i]);
         if (mark == marks.end() || key.empty()) continue;
         const auto [known, added] = kinds.emplace(key, mark->second);
-        if (!added && known->second != mark->second) twice.insert(key);
+        if (added || known->second == mark->second) continue;
+        if (listed(known->second, mark->second) || listed(mark->second, known->second))
+            known->second = PatternLine::Listed;
+        else
+            twice.insert(key);
     }
     for (const std::string& key : twice) kinds.erase(key);
     return kinds;

@@ -24,6 +24,11 @@ enum class PatternLine {
     Text,
     // The rest of such a heading, wrapped onto the line below it.
     Wrapped,
+    // Of a book of paragraphs only, by their words: a heading its printed
+    // contents list names in the same words, the list's entry where it
+    // stands packed among the list's other entries and the heading
+    // elsewhere.
+    Listed,
 };
 
 // What the book's patterns say of the lines of `text`, by where each line
@@ -37,9 +42,9 @@ BookPatternLines FindBookPatterns(const std::string& text);
 std::string PatternKey(const std::string& paragraph);
 
 // What the book's patterns say of a book of paragraphs (a document's, one
-// text each, in order), by their PatternKey; a key the patterns give two
-// kinds (a contents list's entry and its chapter) is absent, as is one
-// they say nothing of.
+// text each, in order), by their PatternKey; a key they give a contents
+// list's entry and its chapter is Listed, one they give two other kinds is
+// absent, as is one they say nothing of.
 std::unordered_map<std::string, PatternLine> FindParagraphPatterns(
     const std::vector<std::string>& paragraphs);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "core/GlobalDefinitions.h"
@@ -246,6 +247,20 @@ HeadField LabelledHeadField(const std::string& line, std::string& value) {
         if (!value.empty()) return field;
     }
     return HeadField::None;
+}
+
+std::string BylineName(const std::string& line) {
+    static const char* const words[] = {"by ", "por ", "par "};
+    const std::string t = shared::SqueezedAndTrimmed(line);
+    for (const char* word : words) {
+        const size_t length = std::string_view(word).size();
+        if (t.size() <= length || core::LowerAnsi(t.substr(0, length)) != word) continue;
+        std::string name = t.substr(length);
+        if (IsInitialsLine(name)) return "";
+        if (name.back() == '.') name.pop_back();
+        return IsNameLine(name) ? name : "";
+    }
+    return "";
 }
 
 namespace {

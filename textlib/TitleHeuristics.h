@@ -46,6 +46,14 @@ bool FixAuthorTitleOrder();
 enum class HeadField { None, Author, Title };
 HeadField LabelledHeadField(const std::string& line, std::string& value);
 
+// A book's head names its author under its title on a line of its own
+// ("by Thomas Hale", "BY EMILY DICKINSON", "Por Benito Perez Galdos"):
+// the name after the word, or "" when the line is no such line.
+std::string BylineName(const std::string& line);
+// The byline stands on one of this many lines of text below the title (a
+// subtitle, the book's kind, "A Play in Five Acts", between them).
+inline constexpr int BylineReach = 3;
+
 // A line of a book's own contents list, which names chapters without being
 // one: its column heading ("CHAPTER ... PAGE", "CHAP. PAGE", "PAGE") or a
 // numbered entry that ends in its page number ("IV. HERO'S STORY 55",

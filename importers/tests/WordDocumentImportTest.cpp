@@ -1,11 +1,15 @@
 #include <algorithm>
 
+#include "bookdoc/Html0Dialect.h"
 #include "convert/ConvertServices.h"
+#include "convert/HtmlTextExtraction.h"
 #include "convert/tests/ConversionStepsFake.h"
 #include "core/BookSession.h"
 #include "core/MsgBox.h"
+#include "core/PassedIn.h"
 #include "core/ScriptedMsgBox.h"
 #include "core/StringHelpers.h"
+#include "importers/MarkedTxtImport.h"
 #include "importers/TxtConversion.h"
 #include "importers/WordDocumentImport.h"
 #include "importers/tests/ImportFixture.h"
@@ -366,6 +370,110 @@ TEST_F(WordDocumentImportTest, AReformattedLetterKeepsItsParagraphs) {
                           "weather was cold."),
               std::string::npos)
         << joined.substr(0, 2000);
+}
+
+// The text of a block of the book, "" when none holds `words`.
+std::string BlockHolding(const std::string& html, const std::string& words) {
+    const size_t at = html.find(words);
+    if (at == std::string::npos) return "";
+    const size_t from = html.rfind('>', at) + 1, to = html.find('<', at);
+    return core::TrimBlanks(core::ReplaceText(html.substr(from, to - from), "&nbsp;", " "));
+}
+
+// Re-formatted completely, a page's blocks come in as its paragraphs and
+// lines, whatever blank lines stand between them (a stanza's gap), and a
+// page of preformatted text as its text does: its stanzas keep their lines
+// and its wrapped prose is joined. Both with the markup kept and without.
+TEST_F(WordDocumentImportTest, AReformattedPageKeepsItsBlocksAndItsTextsLines) {
+    const std::string prose =
+        "The travellers went on along the road for many days, and nobody knew where it would "
+        "end, for it was long and the weather was cold all the way to the mountains.";
+    const std::string scene = "SCENE. A garden at night, the moon above the trees.";
+    std::string blocks = "<html><head><title>Songs</title></head><body>";
+    std::string wrapped = "<html><head><title>Songs</title></head><body><pre>\n";
+    for (int i = 1; i <= 60; ++i) {
+        blocks += "<h3>Part " + std::to_string(i) + "</h3><p>" + prose + "</p><p>" + scene +
+                  "</p><p>The wind is in the willow,<br>The rain is on the sea<br><br>"
+                  "And all the birds are singing<br>Their songs to you and me.</p>";
+        wrapped +=
+            "The travellers went on along the road for many days, and\n"
+            "nobody knew where it would end, for it was long and the\n"
+            "weather was cold.\n\n"
+            "    The wind is in the willow,\n    The rain is on the sea,\n"
+            "    And all the birds are singing\n    Their songs to you and me.\n\n";
+    }
+    blocks += "</body></html>";
+    wrapped += "</pre></body></html>";
+    // The markup-keeping engine and the text of a page as the program
+    // passes them in.
+    MarkupKeepingEngine marked;
+    struct PageText : bookdoc::IHtml0Queries {
+        void ExtractTextFromHtml(std::string& html, bool removeAllTags, bool convertOnly,
+                                 bool skipConversion) override {
+            convert::ExtractTextFromHtml(html, {removeAllTags, convertOnly, skipConversion}, "htm");
+        }
+    } pageText;
+    core::UsingImplementer<bookdoc::IHtml0Queries> passed(bookdoc::Html0Queries(), pageText);
+    for (const bool keepMarkup : {false, true}) {
+        SCOPED_TRACE(keepMarkup ? "markup kept" : "plain text");
+        core::SettingsState& s = core::Settings();
+        s.TxtKeepPictures = s.TxtKeepBookmarksLinks = keepMarkup ? 1 : 0;
+        MarkedTextEngine().Use(keepMarkup ? &marked : nullptr);
+        Settings(false, true);
+        bool asIs = false;
+        const std::string page =
+            core::ReadWholeFile(ConvertHtmlToHtml0(session, Source("blocks.htm", blocks), asIs));
+        EXPECT_EQ(BlockHolding(page, "The travellers"), prose);
+        EXPECT_EQ(BlockHolding(page, "SCENE."), scene);
+        for (const char* line : {"The wind is in the willow,", "Their songs to you and me."})
+            EXPECT_EQ(BlockHolding(page, line), line);
+        const std::string text =
+            core::ReadWholeFile(ConvertHtmlToHtml0(session, Source("wrapped.htm", wrapped), asIs));
+        EXPECT_EQ(BlockHolding(text, "The travellers"),
+                  "The travellers went on along the road for many days, and nobody knew where it "
+                  "would end, for it was long and the weather was cold.");
+        for (const char* line : {"The wind is in the willow,", "Their songs to you and me."})
+            EXPECT_EQ(BlockHolding(text, line), line);
+    }
+    MarkedTextEngine().Use(nullptr);
+}
+
+// Re-formatted completely with its links kept, a page whose headings hold
+// their anchors lists each heading in the contents by its words: the
+// anchor inside it is no part of its entry.
+TEST_F(WordDocumentImportTest, AReformattedPagesContentsNamesItsHeadingsByTheirWords) {
+    const std::string prose =
+        "<p>The travellers went on along the road for many days, and nobody knew where it would "
+        "end, for it was long and the weather was cold all the way to the mountains.</p>";
+    std::string page = "<html><head><title>Roads</title></head><body>";
+    for (const char* chapter : {"I", "II", "III"}) {
+        page += std::string("<h2><a name=\"CHAPTER_") + chapter + "\" id=\"CHAPTER_" + chapter +
+                "\" />CHAPTER " + chapter + ".</h2>";
+        for (int i = 0; i < 5; ++i) page += prose;
+    }
+    page += "</body></html>";
+    MarkupKeepingEngine marked;
+    struct PageText : bookdoc::IHtml0Queries {
+        void ExtractTextFromHtml(std::string& html, bool removeAllTags, bool convertOnly,
+                                 bool skipConversion) override {
+            convert::ExtractTextFromHtml(html, {removeAllTags, convertOnly, skipConversion}, "htm");
+        }
+    } pageText;
+    core::UsingImplementer<bookdoc::IHtml0Queries> passed(bookdoc::Html0Queries(), pageText);
+    MarkedTextEngine().Use(&marked);
+    core::Settings().Contents = true;
+    Settings(false, true);
+    bool asIs = false;
+    const std::string html =
+        core::ReadWholeFile(ConvertHtmlToHtml0(session, Source("roads.htm", page), asIs));
+    MarkedTextEngine().Use(nullptr);
+    const size_t contents = html.find("<SPAN id=BCONTENTS>");
+    ASSERT_NE(contents, std::string::npos) << html.substr(0, 3000);
+    const std::string block = html.substr(contents, html.find("</SPAN>", contents) - contents);
+    for (const char* entry : {"\">CHAPTER I.</A>", "\">CHAPTER II.</A>", "\">CHAPTER III.</A>"})
+        EXPECT_NE(block.find(entry), std::string::npos) << entry << "\n" << block;
+    EXPECT_EQ(block.find("name=\"CHAPTER"), std::string::npos) << block;
+    EXPECT_EQ(block.find_first_of("\x16\x17"), std::string::npos) << block;
 }
 
 TEST_F(WordDocumentImportTest, DocKeepFormatFailureAsksAboutReformatting) {

@@ -36,6 +36,7 @@
 #include "platform/office/OfficeSuite.h"
 #include "platform/office/PdfPrinter.h"
 #include "platform/winapi/CodePages.h"
+#include "platform/winapi/MarkupEscape.h"
 #include "platform/winapi/Process.h"
 #include "rocket/RocketBook.h"
 #include "textlib/TextPrimitives.h"
@@ -402,6 +403,10 @@ struct Figures {
     Glue glue;
     std::vector<ShapeCount> shapes;
     size_t verseLines = 0, verseKept = 0;
+    // The paragraphs of wrapped prose of the source, and those of them the
+    // book parts (its lines not joined into one paragraph).
+    size_t prose = 0;
+    std::vector<std::string> proseParted;
     double Kept() const { return sourceWords ? 100.0 * keptWords / sourceWords : 0; }
     double VerseKept() const { return verseLines ? 100.0 * verseKept / verseLines : 100; }
 };
@@ -601,28 +606,60 @@ std::vector<std::string> OwnLines(const std::string& text) {
     return lines;
 }
 
-// The lines of verse of the text: the lines of its blocks (between blank
-// lines) of two lines or more, each line short.
-std::vector<std::string> VerseLines(const std::string& text) {
+// A block of the text between blank lines is a stanza when it holds two
+// lines or more, each short.
+bool IsStanza(const std::vector<std::string>& block) {
     constexpr size_t LongestVerseLine = 50;
-    std::vector<std::string> verse, block;
-    bool allShort = true;
-    auto flush = [&] {
-        if (block.size() >= 2 && allShort) verse.insert(verse.end(), block.begin(), block.end());
-        block.clear();
-        allShort = true;
-    };
-    for (const std::string& line : OwnLines(text)) {
-        const std::string t = core::TrimBlanks(line);
-        if (Normal(t).empty()) {
-            flush();
-            continue;
-        }
-        block.push_back(t);
-        allShort = allShort && t.size() <= LongestVerseLine;
+    return block.size() >= 2 && std::all_of(block.begin(), block.end(), [](const std::string& l) {
+               return l.size() <= LongestVerseLine;
+           });
+}
+
+// The blocks of the lines between blank lines, each line trimmed (its
+// margin kept when `margins`).
+std::vector<std::vector<std::string>> Blocks(const std::vector<std::string>& lines,
+                                             bool margins = false) {
+    std::vector<std::vector<std::string>> blocks(1);
+    for (const std::string& line : lines) {
+        std::string t = core::TrimBlanks(line);
+        if (margins && !t.empty()) t = line.substr(0, line.find_last_not_of(" \t\r") + 1);
+        if (!Normal(t).empty())
+            blocks.back().push_back(t);
+        else if (!blocks.back().empty())
+            blocks.emplace_back();
     }
-    flush();
+    if (blocks.back().empty()) blocks.pop_back();
+    return blocks;
+}
+
+// The lines of verse of the text: the lines of its stanzas.
+std::vector<std::string> VerseLines(const std::string& text) {
+    std::vector<std::string> verse;
+    for (const auto& block : Blocks(OwnLines(text)))
+        if (IsStanza(block)) verse.insert(verse.end(), block.begin(), block.end());
     return verse;
+}
+
+// The paragraphs of wrapped prose of a text whose blank lines part its
+// paragraphs: its blocks of two lines or more that are no stanza, each as
+// Normal gives it; none for a text of one paragraph a line.
+std::vector<std::string> WrappedProse(const std::string& text) {
+    const std::vector<std::string> lines = TextLines(text);
+    const size_t blank = static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const std::string& l) { return Normal(l).empty(); }));
+    std::vector<std::string> prose;
+    if (blank * 10 < lines.size()) return prose;
+    for (const auto& block : Blocks(lines, true)) {
+        if (block.size() < 2 || IsStanza(block)) continue;
+        // A line set apart by its margin (a quotation's author) is none.
+        if (std::any_of(block.begin(), block.end(),
+                        [](const std::string& l) { return l.front() == ' ' || l.front() == '\t'; }))
+            continue;
+        std::string joined;
+        for (const std::string& line : block) joined += line + " ";
+        prose.push_back(Normal(joined));
+    }
+    return prose;
 }
 
 struct Source {
@@ -638,6 +675,8 @@ struct Source {
     std::vector<std::string> ownLines;
     // Its lines of verse, as Normal gives them.
     std::vector<std::string> verseLines;
+    // Its paragraphs of wrapped prose, as Normal gives them.
+    std::vector<std::string> prose;
 };
 
 // A Western book's letters that the book's page lacks stand as references
@@ -732,6 +771,29 @@ void MeasureShapes(const CorpusBook& book, const std::string& body, const Source
     }
 }
 
+// A paragraph of wrapped prose is parted when the book's paragraph that
+// opens with its words holds only a part of it (one glued into another is
+// the glue's figure).
+void MeasureProse(const std::vector<std::string>& prose, const std::vector<std::string>& book,
+                  Figures& f) {
+    std::unordered_map<std::string, std::vector<std::string>> byOpening;
+    for (const std::string& p : book) {
+        const std::string normal = Normal(p);
+        const std::vector<std::string> w = Words(p);
+        if (w.size() >= 2)
+            byOpening[Opening(w, 0, std::min(w.size(), OpeningWords))].push_back(normal);
+    }
+    for (const std::string& p : prose) {
+        const std::vector<std::string> w = Words(p);
+        const auto found = byOpening.find(Opening(w, 0, std::min(w.size(), OpeningWords)));
+        if (found == byOpening.end()) continue;
+        ++f.prose;
+        const bool whole = std::any_of(found->second.begin(), found->second.end(),
+                                       [&](const std::string& b) { return b.starts_with(p); });
+        if (!whole) f.proseParted.push_back(p.substr(0, 60));
+    }
+}
+
 Figures Measure(const CorpusBook& book, const std::string& html0, const Source& src) {
     Figures f;
     const std::set<std::string> lone = LoneWords(src.lines);
@@ -780,6 +842,7 @@ Figures Measure(const CorpusBook& book, const std::string& html0, const Source& 
     for (const std::string& p : paragraphs) kept.insert(Normal(p));
     f.verseLines = src.verseLines.size();
     for (const std::string& line : src.verseLines) f.verseKept += kept.count(line);
+    MeasureProse(src.prose, paragraphs, f);
     f.markers = static_cast<size_t>(std::count(body.begin(), body.end(), '\x8B') +
                                     std::count(body.begin(), body.end(), '\x9B'));
     return f;
@@ -853,12 +916,107 @@ std::string MakeWithIconv(const fs::path& text, const std::string& from,
 
 using RouteCase = std::tuple<std::string, std::string>;  // route, book
 
+// The page roads: "htm" the book's page (its own, or one made of its text
+// where the corpus has none), "pre" its text as one preformatted block;
+// each as it stands ("keep original format") and with "text" after it
+// ("re-format completely").
+bool IsPage(const std::string& route) {
+    return route == "htm" || route == "htmtext" || route == "pre" || route == "pretext";
+}
+
+bool Reformats(const std::string& route) {
+    return IsPage(route) && route.ends_with("text");
+}
+
 bool FromText(const std::string& route) {
-    return route != "htm" && route != "rtf" && route != "doc" && route != "pdf";
+    return !IsPage(route) && route != "rtf" && route != "doc" && route != "pdf";
 }
 
 bool NeedsSuite(const std::string& route) {
-    return route == "rtf" || route == "doc" || route == "pdf";
+    return route == "rtf" || route == "doc" || route == "pdf" || route == "htm" || route == "pre";
+}
+
+// The book's text in UTF-8, as a page made of it declares it.
+std::string TextAsUtf8(const std::string& bytes, const std::string& codePage) {
+    if (codePage == "ISO-8859-1") return winapi::SingleByteToUtf8(bytes, 28591);
+    if (codePage == "CP1251") return winapi::SingleByteToUtf8(bytes, 1251);
+    return bytes.rfind("\xEF\xBB\xBF", 0) == 0 ? bytes.substr(3) : bytes;
+}
+
+// How a page made of a text lays it out: each block between blank lines a
+// paragraph (each line where blank lines are few), a stanza's lines parted
+// by line breaks; or the whole text preformatted; or the paragraphs with
+// the publisher's header as one paragraph of lines, with its labels in
+// bold, or as divisions.
+enum class PageShape { Paragraphs, Preformatted, HeaderLines, BoldLabels, Divisions };
+
+// The line's label ("Title:", "Author:") in bold.
+std::string BoldLabel(const std::string& line) {
+    const size_t colon = line.find(':');
+    if (colon == std::string::npos || colon > 12 || line.find(' ') < colon) return line;
+    return "<b>" + line.substr(0, colon + 1) + "</b>" + line.substr(colon + 1);
+}
+
+std::string ParagraphsOfText(const std::vector<std::string>& lines, PageShape shape) {
+    const size_t blank = static_cast<size_t>(std::count_if(
+        lines.begin(), lines.end(), [](const std::string& l) { return Normal(l).empty(); }));
+    const bool lineParagraphs = blank * 10 < lines.size();
+    const char* open = shape == PageShape::Divisions ? "<div>" : "<p>";
+    const char* close = shape == PageShape::Divisions ? "</div>\n\n" : "</p>\n\n";
+    // The publisher's header: the lines above its start mark.
+    const auto start = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.find("*** START") != std::string::npos || l.find("***START") != std::string::npos;
+    });
+    size_t headerLines = shape == PageShape::HeaderLines && start != lines.end()
+                             ? static_cast<size_t>(start - lines.begin()) + 1
+                             : 0;
+    std::string body;
+    if (headerLines > 0) {
+        body += open;
+        for (size_t i = 0; i < headerLines; ++i)
+            body += winapi::EscapeMarkup(core::TrimBlanks(lines[i])) + "<br />\n";
+        body += close;
+    }
+    std::vector<std::string> block;
+    auto flush = [&] {
+        if (block.empty()) return;
+        const char* parting = IsStanza(block) ? "<br />\n" : "\n";
+        body += open;
+        for (size_t i = 0; i < block.size(); ++i) {
+            const std::string escaped = winapi::EscapeMarkup(block[i]);
+            body += (i ? parting : "") +
+                    (shape == PageShape::BoldLabels ? BoldLabel(escaped) : escaped);
+        }
+        body += close;
+        block.clear();
+    };
+    for (size_t i = headerLines; i < lines.size(); ++i) {
+        const std::string t = core::TrimBlanks(lines[i]);
+        if (!t.empty()) block.push_back(t);
+        if (t.empty() || lineParagraphs) flush();
+    }
+    flush();
+    return body;
+}
+
+// A page of the book's text (UTF-8): its first line the page's title.
+std::string PageOfText(const std::string& utf8, PageShape shape) {
+    const std::vector<std::string> lines = TextLines(utf8);
+    const auto first = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return !Normal(l).empty(); });
+    std::string page =
+        "<!DOCTYPE html>\n<html>\n<head>\n<meta http-equiv=\"Content-Type\" "
+        "content=\"text/html; charset=UTF-8\" />\n<title>" +
+        (first == lines.end() ? "" : winapi::EscapeMarkup(core::TrimBlanks(*first))) +
+        "</title>\n</head>\n<body>\n";
+    if (shape == PageShape::Preformatted) {
+        page += "<pre>\n";
+        for (const std::string& line : lines) page += winapi::EscapeMarkup(line) + "\n";
+        page += "</pre>\n";
+    } else {
+        page += ParagraphsOfText(lines, shape);
+    }
+    return page + "</body>\n</html>\n";
 }
 
 // The encodings the Russian novel comes in, by route name.
@@ -902,7 +1060,19 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         const fs::path txt = Text(book);
         const fs::path htm = fs::path(CorpusFolder()) / (book.name + ".htm");
         std::string input;
-        if (route == "utf8" && book.codePage != "UTF-8") {
+        if (IsPage(route) && (route.starts_with("pre") || !fs::exists(htm))) {
+            const std::string utf8 = TextAsUtf8(ReadFs(txt), book.codePage);
+            const fs::path page = made / (book.name + ".htm");
+            core::WriteWholeFile(
+                core::FromFsPath(page.string()),
+                PageOfText(utf8, route.starts_with("pre") ? PageShape::Preformatted
+                                                          : PageShape::Paragraphs));
+            input = page.string();
+        } else if (IsPage(route)) {
+            const fs::path copy = made / htm.filename();
+            fs::copy_file(htm, copy);
+            input = copy.string();
+        } else if (route == "utf8" && book.codePage != "UTF-8") {
             input = MakeWithIconv(txt, book.codePage, "UTF-8", made, route);
         } else if (Encodings().count(route)) {
             input = MakeWithIconv(txt, book.codePage, Encodings().at(route), made, route);
@@ -913,9 +1083,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
             input = ZipOneFile(core::FromFsPath(txt.string()), zip, keep) ? zip : "";
         } else if (book.russianFixture) {
             input = MakeWithIconv(txt, book.codePage, "CP1251", made, route);
-        } else if (route == "txt" || route == "utf8" || route == "htm") {
-            const fs::path copy = made / (route == "htm" ? htm : txt).filename();
-            fs::copy_file(route == "htm" ? htm : txt, copy);
+        } else if (route == "txt" || route == "utf8") {
+            const fs::path copy = made / txt.filename();
+            fs::copy_file(txt, copy);
             input = copy.string();
         } else if (NeedsSuite(route) && !fs::exists(htm)) {
             // A book with no web page is printed (or made a document) from
@@ -939,8 +1109,10 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
             russian && book.codePage == "UTF-8"        ? winapi::Utf8ToSingleByte(utf8, 1251)
             : book.western && book.codePage == "UTF-8" ? winapi::Utf8ToSingleByte(utf8, 1252)
                                                        : utf8;
-        const std::string htm =
-            book.fixture.empty() ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm")) : "";
+        // A page made of the text is measured against the text.
+        const std::string htm = book.fixture.empty() && !route.starts_with("pre")
+                                    ? ReadFs(fs::path(CorpusFolder()) / (book.name + ".htm"))
+                                    : "";
         if (FromText(route) || htm.empty()) {
             s.text = s.lines = text;
             s.paragraphs = book.indentedParagraphs ? IndentedParagraphs(text)
@@ -960,6 +1132,9 @@ class CorpusRoutes : public MainwinTest, public ::testing::WithParamInterface<Ro
         for (const std::string& line : OwnLines(text)) s.ownLines.push_back(Bare(line));
         if (book.verse)
             for (const std::string& line : VerseLines(text)) s.verseLines.push_back(Normal(line));
+        // (A book of one paragraph a line has no wrapped prose.)
+        if (s.lines == text && !book.russian && !book.indentedParagraphs)
+            s.prose = WrappedProse(text);
         return s;
     }
     // The book opened as a person opens it: its html0, "" when none was
@@ -1001,6 +1176,11 @@ void Print(const std::string& route, const std::string& book, const Figures& f) 
     if (f.verseLines > 0)
         std::printf("    verse lines kept as lines %zu/%zu (%.1f%%)\n", f.verseKept, f.verseLines,
                     f.VerseKept());
+    if (f.prose > 0)
+        std::printf("    paragraphs of wrapped prose parted %zu/%zu\n", f.proseParted.size(),
+                    f.prose);
+    for (size_t i = 0; i < f.proseParted.size() && i < 5; ++i)
+        std::printf("    parted: %s\n", f.proseParted[i].c_str());
     std::fflush(stdout);
 }
 
@@ -1026,6 +1206,10 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
         GTEST_SKIP() << "the office suite is not installed";
     std::string input = Input(route, book);
     ASSERT_FALSE(input.empty()) << "the " << route << " of " << name << " could not be made";
+    if (Reformats(route)) {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
 
     NoDocumentSurface surface;
     core::BookOpening brought{input, core::OpeningMode::NewFile};
@@ -1049,7 +1233,7 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // a title or a subtitle.
     EXPECT_TRUE(f.contentsTitles.empty()) << f.contentsTitles.front();
     // The PDF route's own lines (a year alone on a page) are its own matter.
-    if (FromText(route)) {
+    if (route != "pdf") {
         EXPECT_TRUE(f.numberTitles.empty()) << f.numberTitles.front();
     }
     EXPECT_LE(f.glue.Percent(), e.gluedPercent);
@@ -1059,6 +1243,11 @@ TEST_P(CorpusRoutes, BookKeepsItsWordsChaptersAndParagraphs) {
     // The engine's own end line is no line of any book.
     EXPECT_EQ(html0.find("AAA ERT TYU"), std::string::npos);
     ExpectShapesHeld(f);
+    // A page made of a text joins its wrapped prose as the text's road does
+    // (a poem of longer lines, a letter's greeting and closing stand apart).
+    if (IsPage(route)) {
+        EXPECT_LE(10 * f.proseParted.size(), f.prose);
+    }
 }
 
 // The word-processor routes (htm, rtf, doc): the default "remove tables"
@@ -1075,6 +1264,18 @@ const Expected ExpectedFigures[] = {
     {"txt", "katrine", 99.0, 0, 18},
     {"htm", "colonel", 99.0, 0, 20},
     {"htm", "katrine", 99.0, 0, 15},
+    // Re-formatted completely, a short line alone between two stanzas of
+    // the play in the novel (a stage direction, "(Sings.)") is a title by
+    // the text engine's rules for such lines, and so is "(Trade Mark)"
+    // below the book's name.
+    {"htmtext", "colonel", 99.0, 0, 7},
+    // A page of the Russian novel's paragraphs through the office suite:
+    // the missing chapter's heading in capitals under the appendix's title
+    // is its subtitle by the paragraph formatter's test (a title close
+    // above it). The poem's "Эпилог" alone among its lines is a title by the
+    // title keyword list, which the tests' program folder does not hold.
+    {"htm", "kapitan", 99.0, 1, 2},
+    {"htm", "ruslan", 99.0, 1, 2},
     {"rtf", "colonel", 99.0, 0, 20},
     {"rtf", "katrine", 99.0, 0, 15},
     {"doc", "colonel", 99.0, 0, 30},
@@ -1124,8 +1325,8 @@ std::string CaseName(const ::testing::TestParamInfo<RouteCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, CorpusRoutes,
-                         ::testing::Combine(::testing::Values("txt", "htm", "rtf", "doc", "pdf",
-                                                              "zip"),
+                         ::testing::Combine(::testing::Values("txt", "htm", "htmtext", "rtf", "doc",
+                                                              "pdf", "zip"),
                                             ::testing::Values("colonel", "katrine")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Encodings, CorpusRoutes,
@@ -1165,6 +1366,13 @@ INSTANTIATE_TEST_SUITE_P(Western, CorpusRoutes,
                          ::testing::Combine(::testing::Values("txt", "utf8", "cp1252", "rtf", "doc",
                                                               "pdf"),
                                             ::testing::Values("marianela", "dickinson")),
+                         CaseName);
+// Books the corpus has no page of, as their publishers make one of the
+// text, on both page roads.
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusRoutes,
+                         ::testing::Combine(::testing::Values("htm", "htmtext", "pre", "pretext"),
+                                            ::testing::Values("dickinson", "marianela",
+                                                              "frankenstein", "kapitan", "ruslan")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(Cp866, CorpusRoutes,
                          ::testing::Combine(::testing::Values("cp866"),
@@ -1282,8 +1490,14 @@ std::vector<std::string> BookContents(const std::string& name) {
 TEST_P(CorpusContents, ListsEveryHeadingOfTheBookAndNothingElse) {
     const auto& [route, name] = GetParam();
     if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (NeedsSuite(route) && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
     core::Settings().Contents = true;
     core::Settings().Bookmarks = true;
+    if (Reformats(route)) {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
     const CorpusBook& book = BookNamed(name);
     const std::string html0 =
         OpenAndKeep(Input(route, book), "contents_" + route + "_" + name + ".html0");
@@ -1312,6 +1526,19 @@ INSTANTIATE_TEST_SUITE_P(Novels, CorpusContents,
                                             ::testing::Values("colonel", "katrine", "kapitan",
                                                               "igrok", "dikanka", "kazaki", "kto",
                                                               "sestry", "frankenstein", "ruslan")),
+                         CaseName);
+// Pages of the books' text preformatted, on both page roads, and pages of
+// the novels' paragraphs re-formatted completely. (Kept in its format, a
+// page of paragraphs takes the headings its formatter's tests read beside
+// its own: the shape check of the routes measures it.)
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusContents,
+                         ::testing::Combine(::testing::Values("pre", "pretext"),
+                                            ::testing::Values("frankenstein", "kapitan", "ruslan",
+                                                              "katrine", "colonel")),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(ReformattedPages, CorpusContents,
+                         ::testing::Combine(::testing::Values("htmtext"),
+                                            ::testing::Values("frankenstein", "kapitan")),
                          CaseName);
 INSTANTIATE_TEST_SUITE_P(RussianPages, CorpusContents,
                          ::testing::Combine(::testing::Values("cp1251", "koi8r", "cp866"),
@@ -1687,6 +1914,126 @@ INSTANTIATE_TEST_SUITE_P(Routes, CorpusReformat,
                          ::testing::Combine(::testing::Values("rtf", "doc"),
                                             ::testing::Values("kto", "colonel_subtitle",
                                                               "kapitan_oneline")),
+                         CaseName);
+
+// A corpus text made a page as other makers lay out its head: the
+// publisher's header as one paragraph of lines, its labels in bold (re-
+// formatted completely with its styles kept), every block a division.
+struct PageHeadVariant {
+    const char* name;
+    const char* book;
+    PageShape shape;
+    bool keepStyles = false;
+};
+
+const PageHeadVariant PageHeadVariants[] = {
+    {"marianela_lines", "marianela", PageShape::HeaderLines},
+    {"marianela_bold", "marianela", PageShape::BoldLabels, true},
+    {"dickinson_divisions", "dickinson", PageShape::Divisions},
+    {"frankenstein_paragraphs", "frankenstein", PageShape::Paragraphs},
+};
+
+class CorpusPageHeads : public CorpusHeads {};
+
+// On both page roads the page names the author and title its text names,
+// and no paragraph of the book holds the labelled lines run together.
+TEST_P(CorpusPageHeads, ThePageNamesTheAuthorAndTitleOfItsText) {
+    const auto& [road, name] = GetParam();
+    if (CorpusFolder().empty()) GTEST_SKIP() << "no corpus folder beside the repository";
+    if (road == "htm" && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    const PageHeadVariant* variant = nullptr;
+    for (const PageHeadVariant& v : PageHeadVariants)
+        if (name == v.name) variant = &v;
+    ASSERT_NE(variant, nullptr);
+    const CorpusBook& book = BookNamed(variant->book);
+    const std::string text = OpenAndKeep(core::FromFsPath(Made(book.name, ".txt").string()),
+                                         "pageheads_txt_" + name + ".html0");
+    TearDown();
+    SetUp();
+    const fs::path page = made / (std::string(variant->book) + ".htm");
+    core::WriteWholeFile(core::FromFsPath(page.string()),
+                         PageOfText(TextAsUtf8(ReadFs(Text(book)), book.codePage), variant->shape));
+    if (road == "htmtext") {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+    if (variant->keepStyles) core::Settings().TxtKeepStyles = 1;
+    const std::string html0 =
+        OpenAndKeep(core::FromFsPath(page.string()), "pageheads_" + road + "_" + name + ".html0");
+    ASSERT_FALSE(text.empty() || html0.empty()) << ::testing::PrintToString(messages);
+    for (const char* id : {"BookAuthor", "BookTitle"}) {
+        ASSERT_FALSE(BookHeading(text, id).empty()) << id;
+        EXPECT_EQ(BookHeading(html0, id), BookHeading(text, id)) << id;
+    }
+    for (const std::string& p : Paragraphs(WithoutHead(html0))) {
+        const std::string words = Normal(p);
+        EXPECT_FALSE(words.find("TITLE ") != std::string::npos &&
+                     words.find("AUTHOR ") != std::string::npos)
+            << words.substr(0, 200);
+    }
+}
+
+std::string PageHeadName(const ::testing::TestParamInfo<RouteCase>& info) {
+    return std::get<0>(info.param) + "_" + std::get<1>(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CorpusPageHeads,
+                         ::testing::Combine(::testing::Values("htm", "htmtext"),
+                                            ::testing::Values("marianela_lines", "marianela_bold",
+                                                              "dickinson_divisions",
+                                                              "frankenstein_paragraphs")),
+                         PageHeadName);
+
+// --- a play's page ---
+
+// A play in five acts as a page (words of the tests' own): a row of links
+// to its acts at its head, the persons, each act under its heading and its
+// speeches, each opened by its speaker's name in capitals and a full stop,
+// a few broken off after a word in capitals ("JOHN. I—").
+const char* const PlaySpeakers[] = {"MARTHA", "JOHN", "OLD TOM", "MRS GREY", "THE PILOT"};
+
+using PlayCase = std::tuple<std::string, std::string>;  // road, how the links stand
+
+class CorpusPlayPage : public CorpusRoutes {};
+
+// One title for each act, once; neither the links to them nor a speech is
+// one, on both page roads, whether the links stand in a row or one a line;
+// the title and the byline under it name the book.
+TEST_P(CorpusPlayPage, EveryActIsOneTitleAndNoSpeechIsOne) {
+    const auto& [road, links] = GetParam();
+    if (road == "htm" && office::SuiteProgram().empty())
+        GTEST_SKIP() << "the office suite is not installed";
+    std::string page = ReadFs(fs::path(FC_TEST_DATA) / "LanternKeeper.htm");
+    ASSERT_FALSE(page.empty());
+    if (links == "column") core::ReplaceAll(page, "</a> | <a", "</a><br />\n<a");
+    const fs::path input = made / "LanternKeeper.htm";
+    core::WriteWholeFile(core::FromFsPath(input.string()), page);
+    if (road == "htmtext") {
+        core::Settings().KeepBookFormat = false;
+        core::Settings().ReformatHTML = true;
+    }
+    const std::string html0 =
+        OpenAndKeep(core::FromFsPath(input.string()), "play_" + road + "_" + links + ".html0");
+    ASSERT_FALSE(html0.empty()) << ::testing::PrintToString(messages);
+    const std::vector<std::string> titles = Titles(WithoutHead(html0));
+    for (int act = 1; act <= 5; ++act)
+        EXPECT_EQ(std::count(titles.begin(), titles.end(), "ACT " + std::to_string(act)), 1)
+            << act << ": " << ::testing::PrintToString(titles);
+    for (const std::string& title : titles) {
+        EXPECT_EQ(title.find("ACT 1 ACT 2"), std::string::npos) << title;
+        for (const char* speaker : PlaySpeakers)
+            EXPECT_NE(title.rfind(std::string(speaker) + " ", 0), 0u) << title;
+    }
+    // Its title heads it and its byline under it names the author, over the
+    // page's title element, which names both.
+    EXPECT_EQ(BookHeading(html0, "BookTitle"), "THE LANTERN KEEPER");
+    EXPECT_EQ(BookHeading(html0, "BookAuthor"), "THOMAS HALE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, CorpusPlayPage,
+                         ::testing::Combine(::testing::Values("htm", "htmtext"),
+                                            ::testing::Values("row", "column")),
                          CaseName);
 
 // --- letters that the book's code page lacks ---

@@ -345,3 +345,21 @@ TEST_F(AuthorNames, LabelledLinesOfAHeader) {
         }
     }
 }
+
+// A byline names the author after its word; a line of the text that opens
+// with the word ("By the river..."), initials alone or no name give none.
+TEST_F(AuthorNames, BylinesOfAHead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"by Thomas Hale", "Thomas Hale"},
+        {"  BY EMILY DICKINSON  ", "EMILY DICKINSON"},
+        {"Por Benito Perez Galdos.", "Benito Perez Galdos"},
+        {"par Jules Verne", "Jules Verne"},
+        {"By the river they walked until the evening came.", ""},
+        {"by and by", ""},
+        {"by A. B.", ""},
+        {"by", ""},
+        {"Thomas Hale", ""},
+    };
+    for (const auto& [line, name] : cases)
+        EXPECT_EQ(core::Utf8Text(BylineName(AnsiText(line))), name) << line;
+}

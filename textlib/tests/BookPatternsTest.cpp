@@ -143,6 +143,84 @@ TEST(BookPatterns, AHeadingNumberedInWordsIsTheBooksWhenItsWordOpensNoText) {
     winapi::ReplaceAll(twice, "druga", "pierwsza");
     winapi::ReplaceAll(twice, "czwarta", "trzecia");
     EXPECT_EQ(Said(twice).count(books[0]), 0u);
+    // A number in words with the Windows-1251 "\xB8" in it is one word.
+    std::string cantos;
+    for (const char* canto : {"\xCF\xE5\xF1\xED\xFC \xEF\xE5\xF0\xE2\xE0\xFF",
+                              "\xCF\xE5\xF1\xED\xFC \xE2\xF2\xEE\xF0\xE0\xFF",
+                              "\xCF\xE5\xF1\xED\xFC \xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF"})
+        cantos += std::string(canto) + "\r\n\r\n" + Prose(3);
+    const auto sung = Said(cantos);
+    ASSERT_TRUE(sung.count("\xCF\xE5\xF1\xED\xFC \xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF"));
+    EXPECT_EQ(sung.at("\xCF\xE5\xF1\xED\xFC \xF7\xE5\xF2\xE2\xB8\xF0\xF2\xE0\xFF"),
+              PatternLine::Heading);
+}
+
+// In a book of paragraphs, a heading that its contents list names in the
+// same words is Listed: where it stands the paragraphs tell (the list's
+// entry or the chapter); a number alone there is text as before.
+TEST(BookPatterns, AHeadingTheContentsListNamesInItsWordsIsListed) {
+    std::vector<std::string> paragraphs = {"Title", "CONTENTS"};
+    for (int i = 1; i <= 4; ++i) paragraphs.push_back("Chapter " + std::to_string(i));
+    for (int i = 1; i <= 4; ++i) {
+        paragraphs.push_back("Chapter " + std::to_string(i));
+        for (int p = 0; p < 3; ++p)
+            paragraphs.push_back(
+                "The road went on over the hill, and the traveller went on with it until the "
+                "evening came down over the valley below him.");
+    }
+    paragraphs.push_back("1902");
+    const auto kinds = FindParagraphPatterns(paragraphs);
+    for (const char* key : {"chapter1", "chapter4"}) {
+        ASSERT_TRUE(kinds.count(key)) << key;
+        EXPECT_EQ(kinds.at(key), PatternLine::Listed) << key;
+    }
+    ASSERT_TRUE(kinds.count("1902"));
+    EXPECT_EQ(kinds.at("1902"), PatternLine::Text);
+}
+
+// Years from and to at a poem's end number nothing, whatever the book's
+// headings; a line of other figures is no such span.
+TEST(BookPatterns, YearsFromAndToAreText) {
+    std::string text = "1\r\n\r\n" + Prose(3) + "2\r\n\r\n" + Prose(3) + "3\r\n\r\n" + Prose(3);
+    for (const char* line : {"1817\x97"
+                             "1822",
+                             "1820 - 21", "12-14", "1817\x97"})
+        text += std::string(line) + "\r\n\r\n" + Prose(1);
+    const auto said = Said(text);
+    for (const char* span : {"1817\x97"
+                             "1822",
+                             "1820 - 21"}) {
+        ASSERT_TRUE(said.count(span)) << span;
+        EXPECT_EQ(said.at(span), PatternLine::Text) << span;
+    }
+    EXPECT_EQ(said.at("1"), PatternLine::Heading);
+    for (const char* other : {"12-14", "1817\x97"}) EXPECT_FALSE(said.count(other)) << other;
+}
+
+// A play's speeches open with their speakers' names in capitals: a speech
+// broken off after a word in capitals ("JOHN. I\x97") is text, while the
+// acts stay headings and a name that opens one line only ("ACT II.", a
+// heading's word and numeral) tells nothing.
+TEST(BookPatterns, ASpeechOpenedByItsSpeakersNameIsText) {
+    std::string text = "THE LANTERN KEEPER\r\n\r\n";
+    for (const char* act : {"ACT I.", "ACT II.", "ACT III."}) {
+        text += std::string(act) + "\r\n\r\n";
+        for (int i = 0; i < 3; ++i)
+            text +=
+                "JOHN. The wind is rising again, and the glass is falling fast.\r\n"
+                "OLD TOM. Then we shall keep the lamp burning and wait for the morning.\r\n";
+    }
+    text += "JOHN. I\x97\r\nOLD TOM. A\x97\r\nMARY. One speech alone.\r\n";
+    const auto said = Said(text);
+    for (const char* speech : {"JOHN. I\x97", "OLD TOM. A\x97"}) {
+        ASSERT_TRUE(said.count(speech)) << speech;
+        EXPECT_EQ(said.at(speech), PatternLine::Text) << speech;
+    }
+    for (const char* act : {"ACT I.", "ACT II.", "ACT III."}) {
+        ASSERT_TRUE(said.count(act)) << act;
+        EXPECT_EQ(said.at(act), PatternLine::Heading) << act;
+    }
+    EXPECT_FALSE(said.count("MARY. One speech alone."));
 }
 
 TEST(BookPatterns, RomanNumeralsAreReadOnlyAsTheyAreSpelled) {
