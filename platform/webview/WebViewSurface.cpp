@@ -1554,6 +1554,13 @@ int WebViewSurface::Zoom() const {
     return zoom_;
 }
 
+wxPoint WebViewSurface::PagePoint(const wxPoint& windowPoint) const {
+    const double z = view_->GetZoomFactor();
+    if (!(z > 0)) return windowPoint;
+    return {static_cast<int>(std::lround(windowPoint.x / z)),
+            static_cast<int>(std::lround(windowPoint.y / z))};
+}
+
 void WebViewSurface::SetPictureRoom(int room) {
     room = std::max(room, 0);
     if (room == pictureRoom_) return;

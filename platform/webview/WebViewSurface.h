@@ -176,6 +176,9 @@ class WebViewSurface : public html::LayoutSurface {
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
     int Zoom() const;
+    // A point of the view's window (where a drop or the pointer is) in the
+    // page's pixels, which the text zoom scales.
+    wxPoint PagePoint(const wxPoint& windowPoint) const;
     // Pictures no higher than the view's window less `room` pixels and a
     // line, scaled (0: as high as they are); the book keeps their sizes.
     void SetPictureRoom(int room);
