@@ -88,12 +88,19 @@ KeptPlace& Kept() {
     return kept;
 }
 
-// The character before which the anchor stands.
+// The character the anchor was put before: the word that started the page
+// (an empty anchor at a block's start may read back as the end of the block
+// before). -1 without the anchor.
+int& AnchorWord() {
+    static int word = -1;
+    return word;
+}
+
 int AnchorPosition(html::Document& doc) {
     html::ElementCollection found = doc.GetElementsByName(TempAnchorId);
     html::TextRange at(&doc, 0, 0);
     if (found.Length() == 0 || !at.MoveToElementText(found.Item(0))) return -1;
-    return at.Start();
+    return AnchorWord();
 }
 
 void KeepPlace(html::Document& doc, int position) {
@@ -121,15 +128,23 @@ void SetTempBookmark() {
     // place of the first: the view may already stand elsewhere.
     if (ReaderControls().TempBookmarkSet && doc->GetElementsByName(TempAnchorId).Length() > 0)
         return;
+    // A view that stands where the last return left it keeps that return's
+    // word: the first line shown here may start before it (the editor's
+    // lines are longer), and the next mode would begin its page there.
+    const KeptPlace& k = Kept();
+    int position = 0;
+    const bool unmoved =
+        k.Set && !k.ByShare && k.Version == doc->ShapeVersion() && k.Top == body->ScrollTop();
+    if (unmoved) position = k.Position;
     ReaderControls().TempBookmarkSet = true;
     Kept().Set = false;
     RemoveTempBookmarks();
     // The anchor goes before the word, never over a character of it.
-    int position = 0;
-    if (!FirstLineShown(*doc, position)) return;
+    if (!unmoved && !FirstLineShown(*doc, position)) return;
     html::TextRange at(doc, position, position);
     AsideFromHistory aside(*doc);
     at.PasteHtml(TempAnchorHtml());
+    AnchorWord() = position;
 }
 
 bool FirstLineShown(html::Document& doc, int& position) {

@@ -1410,8 +1410,11 @@ html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& 
 
 bool WebViewSurface::Metrics(int (&m)[6], bool whole) {
     std::string r;
-    // The scroll position and the client size are those of the first page
-    // while the rest of a long book comes: no need to wait for it.
+    // The book's size is that of the model as it stands: a change the next
+    // sync would bring (a new margin of the body) is laid out first. The
+    // scroll position and the client size are those of the first page while
+    // the rest of a long book comes: no need to wait for it.
+    if (whole) SyncToView();
     if (!(whole ? Script("fc.metrics()", &r) : ScriptNow("fc.metrics()", &r))) return false;
     auto v = ParseInts(r);
     if (v.size() != 6) return false;

@@ -685,6 +685,8 @@ TEST_F(ReadingALongBook, APageOfARealNovelKeepsItsNumberOverARestartAndATrip) {
     ASSERT_FALSE(core::Settings().EditorModeFlag);
     EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
     EXPECT_EQ(v.PageCount, count);
+    EXPECT_TRUE(Pump([&] { return FirstLineShown() == line; }))
+        << FirstLineShown() << " for " << line;
     const std::string restarted = FirstLineShown();
 
     ASSERT_TRUE(ChooseMenuItem("MnMode"));
@@ -707,6 +709,46 @@ TEST_F(ReadingALongBook, APageOfARealNovelKeepsItsNumberOverARestartAndATrip) {
     ASSERT_TRUE(ViewSettled());
     EXPECT_EQ(FirstLineShown(), line);
     EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A page deep in a novel of two megabytes, reached by its number in the page
+// box and a turn on: over a restart it keeps its number and its first line.
+TEST_F(ReadingALongBook, APageDeepInALongNovelKeepsItsNumberAndLineOverARestart) {
+    const std::string novel =
+        mainwin::testing::RepeatedBook(std::string(FC_CORPUS_DIR) + "/marianela.txt", 2u << 20);
+    if (novel.empty()) GTEST_SKIP() << "no corpus";
+    Start({Book("marianela.txt", novel)});
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 1));
+    const readview::ReadingViewState& v = readview::ReadingView();
+    const auto pageBox = [] {
+        return readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    };
+    readview::BookScreenControls* screen = readview::CurrentBookScreen();
+    screen->ArPgNumB->ChangeValue(readview::ReaderPageText(v.PageCount * 2 / 3));
+    wxKeyEvent enter(wxEVT_KEY_DOWN);
+    enter.m_keyCode = WXK_RETURN;
+    screen->ArPgNumB->GetEventHandler()->ProcessEvent(enter);
+    ASSERT_TRUE(ViewSettled());
+    PointAtView(form, sim);
+    const int before = ScrollTop();
+    sim.Char(WXK_PAGEDOWN);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }));
+    ASSERT_TRUE(ViewSettled());
+    const std::string page = pageBox(), line = FirstLineShown();
+    const int count = v.PageCount;
+    ASSERT_FALSE(line.empty());
+
+    Close();
+    Start({});
+    ASSERT_TRUE(WholeBookShown());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_EQ(v.PageCount, count);
+    EXPECT_TRUE(Pump([&] { return FirstLineShown() == line; }))
+        << FirstLineShown() << " for " << line;
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
