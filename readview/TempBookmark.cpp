@@ -1,5 +1,6 @@
 #include "readview/TempBookmark.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/BookSession.h"
@@ -103,6 +104,8 @@ int AnchorPosition(html::Document& doc) {
     return AnchorWord();
 }
 
+bool BackToWord(html::Document& doc, int position);
+
 void KeepPlace(html::Document& doc, int position) {
     KeptPlace& k = Kept();
     k.Set = position >= 0 && doc.Body();
@@ -194,6 +197,10 @@ void ReturnToTempBookmark() {
         jump.Position = -1;
         jump.Centre = true;
         GoToElement(jump);
+        // The mark is empty: where a line wraps just before the word it may
+        // stand at the end of the line above. The page starts with the
+        // word's line.
+        if (doc && AnchorPosition(*doc) >= 0) BackToWord(*doc, AnchorWord());
         // The covers hide the lines cut at the place returned to, in the new
         // layout, and the page numbers are its.
         UpdatePageCovers();
@@ -235,8 +242,12 @@ bool BackToWord(html::Document& doc, int position) {
         word.MoveEnd("character", 1);
         box = word.GetBoundingClientRect();
     }
+    // The probe goes into the character: a point before it, where the line
+    // wraps just there, is also the end of the line above.
     LineProbe probe(doc);
-    if (box.Height <= 0 || !probe.At(0, box.Top + box.Height / 2)) return false;
+    if (box.Height <= 0 ||
+        !probe.At(box.Left + std::max(1, box.Width * 3 / 4), box.Top + box.Height / 2))
+        return false;
     const int margin = InEditorMode() ? 0 : ReadingView().PageMargin;
     doc.GetWindow().ScrollBy(0, ReadingView().LineTop - margin);
     return true;
@@ -250,6 +261,8 @@ void ReturnToKeptPlace() {
     html::Element* body = BookBody();
     if (!k.Set || !doc || !body || doc->ShapeVersion() != k.Version || body->ScrollTop() != k.Top)
         return;
+    // The program's own move: the bar it sets is no step of a person's.
+    const ProgramMove move;
     if (k.ByShare ? !BackToShare(*doc, k.Share) : !BackToWord(*doc, k.Position)) return;
     ReadingViewState& v = ReadingView();
     v.ScrollPosition = body->ScrollTop();
