@@ -140,7 +140,7 @@ bool RunLoadBranch(BookSession& book, const BookOpening& opening) {
         RefreshToolWindowsAfterLoad(true, emptyBookCaret);
         view->UpdateProgressBarForPosition(0.0);
     } else {
-        view->StoreBookFontSettings();
+        view->StoreLoadedBookLook();
         s.ApplyReaderStyle(false);
         view->RestoreReadingPosition();
         EndPendingLoad(book);

@@ -46,8 +46,14 @@ class IReadingViewAfterLoad {
     virtual void UpdateProgressBarForPosition(double /*target*/) {
         NotPassedIn("IReadingViewAfterLoad.UpdateProgressBarForPosition", "readview");
     }
+    // The look the book shows read back into the current mode's set (a save,
+    // the font window).
     virtual void StoreBookFontSettings() {
         NotPassedIn("IReadingViewAfterLoad.StoreBookFontSettings", "readview");
+    }
+    // A freshly loaded book's own look read back into the editor's set.
+    virtual void StoreLoadedBookLook() {
+        NotPassedIn("IReadingViewAfterLoad.StoreLoadedBookLook", "readview");
     }
     virtual void RememberReadingPosition(bool /*force*/, bool /*restart*/) {
         NotPassedIn("IReadingViewAfterLoad.RememberReadingPosition", "readview");

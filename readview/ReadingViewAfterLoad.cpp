@@ -25,8 +25,14 @@ void ReadingViewAfterLoad::UpdateProgressBarForPosition(double target) {
 
 // The loaded book's own look is the editor's: in reader mode the reader's
 // look goes over it and the book's comes back in the editor mode.
-void ReadingViewAfterLoad::StoreBookFontSettings() {
+void ReadingViewAfterLoad::StoreLoadedBookLook() {
     readview::StoreLoadedBookLook();
+}
+
+// Later the book shows the current mode's look: read back into the reader's
+// set, the reader's look would become the editor's.
+void ReadingViewAfterLoad::StoreBookFontSettings() {
+    readview::StoreBookFontSettings();
 }
 
 void ReadingViewAfterLoad::RememberReadingPosition(bool force, bool restart) {

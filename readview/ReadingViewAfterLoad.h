@@ -11,6 +11,7 @@ class ReadingViewAfterLoad final : public core::IReadingViewAfterLoad {
     void RestoreReadingPosition() override;
     void UpdateProgressBarForPosition(double target) override;
     void StoreBookFontSettings() override;
+    void StoreLoadedBookLook() override;
     void RememberReadingPosition(bool force, bool restart) override;
     void UpdatePageCovers() override;
     bool HorizontalBarShown() override;

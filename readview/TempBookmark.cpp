@@ -1,5 +1,6 @@
 #include "readview/TempBookmark.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/BookSession.h"
@@ -88,13 +89,22 @@ KeptPlace& Kept() {
     return kept;
 }
 
-// The character before which the anchor stands.
+// The character the anchor was put before: the word that started the page
+// (an empty anchor at a block's start may read back as the end of the block
+// before). -1 without the anchor.
+int& AnchorWord() {
+    static int word = -1;
+    return word;
+}
+
 int AnchorPosition(html::Document& doc) {
     html::ElementCollection found = doc.GetElementsByName(TempAnchorId);
     html::TextRange at(&doc, 0, 0);
     if (found.Length() == 0 || !at.MoveToElementText(found.Item(0))) return -1;
-    return at.Start();
+    return AnchorWord();
 }
+
+bool BackToWord(html::Document& doc, int position);
 
 void KeepPlace(html::Document& doc, int position) {
     KeptPlace& k = Kept();
@@ -121,15 +131,23 @@ void SetTempBookmark() {
     // place of the first: the view may already stand elsewhere.
     if (ReaderControls().TempBookmarkSet && doc->GetElementsByName(TempAnchorId).Length() > 0)
         return;
+    // A view that stands where the last return left it keeps that return's
+    // word: the first line shown here may start before it (the editor's
+    // lines are longer), and the next mode would begin its page there.
+    const KeptPlace& k = Kept();
+    int position = 0;
+    const bool unmoved =
+        k.Set && !k.ByShare && k.Version == doc->ShapeVersion() && k.Top == body->ScrollTop();
+    if (unmoved) position = k.Position;
     ReaderControls().TempBookmarkSet = true;
     Kept().Set = false;
     RemoveTempBookmarks();
     // The anchor goes before the word, never over a character of it.
-    int position = 0;
-    if (!FirstLineShown(*doc, position)) return;
+    if (!unmoved && !FirstLineShown(*doc, position)) return;
     html::TextRange at(doc, position, position);
     AsideFromHistory aside(*doc);
     at.PasteHtml(TempAnchorHtml());
+    AnchorWord() = position;
 }
 
 bool FirstLineShown(html::Document& doc, int& position) {
@@ -179,6 +197,10 @@ void ReturnToTempBookmark() {
         jump.Position = -1;
         jump.Centre = true;
         GoToElement(jump);
+        // The mark is empty: where a line wraps just before the word it may
+        // stand at the end of the line above. The page starts with the
+        // word's line.
+        if (doc && AnchorPosition(*doc) >= 0) BackToWord(*doc, AnchorWord());
         // The covers hide the lines cut at the place returned to, in the new
         // layout, and the page numbers are its.
         UpdatePageCovers();
@@ -220,8 +242,12 @@ bool BackToWord(html::Document& doc, int position) {
         word.MoveEnd("character", 1);
         box = word.GetBoundingClientRect();
     }
+    // The probe goes into the character: a point before it, where the line
+    // wraps just there, is also the end of the line above.
     LineProbe probe(doc);
-    if (box.Height <= 0 || !probe.At(0, box.Top + box.Height / 2)) return false;
+    if (box.Height <= 0 ||
+        !probe.At(box.Left + std::max(1, box.Width * 3 / 4), box.Top + box.Height / 2))
+        return false;
     const int margin = InEditorMode() ? 0 : ReadingView().PageMargin;
     doc.GetWindow().ScrollBy(0, ReadingView().LineTop - margin);
     return true;
@@ -235,6 +261,8 @@ void ReturnToKeptPlace() {
     html::Element* body = BookBody();
     if (!k.Set || !doc || !body || doc->ShapeVersion() != k.Version || body->ScrollTop() != k.Top)
         return;
+    // The program's own move: the bar it sets is no step of a person's.
+    const ProgramMove move;
     if (k.ByShare ? !BackToShare(*doc, k.Share) : !BackToWord(*doc, k.Position)) return;
     ReadingViewState& v = ReadingView();
     v.ScrollPosition = body->ScrollTop();

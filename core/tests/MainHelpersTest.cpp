@@ -61,6 +61,7 @@ class RecordedAfterLoad : public IReadingViewAfterLoad, public IFloatingCorrecto
         log_.push_back("UpdateProgressBar " + std::to_string(int(p)));
     }
     void StoreBookFontSettings() override { log_.push_back("StoreBookFontSettings"); }
+    void StoreLoadedBookLook() override { log_.push_back("StoreLoadedBookLook"); }
     void RememberReadingPosition(bool, bool) override { log_.push_back("RememberReadingPosition"); }
     void SetTempBookmark(bool) override { log_.push_back("SetTempBookmark"); }
     void ArrangeBookScreen(bool, bool, bool) override { log_.push_back("ArrangeBookScreen"); }
@@ -236,7 +237,7 @@ TEST_F(Helpers, DocumentReadyBranchOrder) {
           "UpdateProgressBar 0"}},
         // The last book after the start has had its first load: as any other.
         {{"story.html0", OpeningMode::LastBook},
-         {"StoreBookFontSettings", "ApplyReaderStyle 0", "RestoreReadingPosition",
+         {"StoreLoadedBookLook", "ApplyReaderStyle 0", "RestoreReadingPosition",
           "UpdateProgressBar 420"}},
         {{"FirstEbookEng.html0", OpeningMode::ProgramPage},
          {"ApplyReaderStyle 0", "ResetScrollToTop 0", "ResetCorrectorToolbar",

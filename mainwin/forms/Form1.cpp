@@ -419,9 +419,10 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
     switch (d.Action) {
         case NavAction::DropPicture: {
             html::Document* doc = FileDoc();
-            const wxPoint p = dropPoint_.x >= 0
-                                  ? dropPoint_
-                                  : surface_->View()->ScreenToClient(wxGetMousePosition());
+            const wxPoint p =
+                dropPoint_.x >= 0
+                    ? dropPoint_
+                    : surface_->PagePoint(surface_->View()->ScreenToClient(wxGetMousePosition()));
             if (doc) MainWindowWork()->InsertDroppedPictureFile(*doc, d.DroppedFilePath, p.x, p.y);
             DroppedFilePath.clear();
             break;
@@ -446,7 +447,9 @@ void Form1::BeforeNavigate2(const std::string& url, bool& cancel) {
 
 void Form1::DropOntoBookView(int x, int y, const std::string& programPath) {
     if (DeferredWhileWaiting([=, this] { DropOntoBookView(x, y, programPath); })) return;
-    dropPoint_ = wxPoint(x, y);
+    // The drop's point is the view window's; the book is laid out at the
+    // text zoom.
+    dropPoint_ = surface_->PagePoint({x, y});
     browser_->Navigate(FileUrl(programPath));
     dropPoint_ = wxPoint(-1, -1);
 }

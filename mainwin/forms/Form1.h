@@ -141,8 +141,8 @@ class Form1 : public wxFrame,
     // What Show_book needs of the book view.
     IBookSurface& BookSurface() { return *bookSurface_; }
     bool SwitchDesignOffAndWait(int timeoutMs);
-    // A file dropped onto the book view at a point of the view: it goes the
-    // way of the engine's own drop, a navigation to the file.
+    // A file dropped onto the book view at a point of the view's window: it
+    // goes the way of the engine's own drop, a navigation to the file.
     void DropOntoBookView(int x, int y, const std::string& programPath);
     // Where the table window opens: below the toolbar's 17th button.
     wxPoint InsertTableWindowPoint() const;

@@ -74,6 +74,16 @@ inline std::vector<CorpusChapter> CorpusChapters(const std::string& txtPath) {
     return chapters;
 }
 
+// A book file repeated to `size` bytes, as one plain text of that size
+// ("" without the file).
+inline std::string RepeatedBook(const std::string& path, size_t size) {
+    const std::string book = core::ReadWholeFile(path);
+    std::string text;
+    text.reserve(size + book.size());
+    while (!book.empty() && text.size() < size) text += book;
+    return text;
+}
+
 // The series a novel's description may name ("" : none).
 struct NovelSeries {
     std::string Name = {}, Number = {};

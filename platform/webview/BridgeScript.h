@@ -57,6 +57,8 @@ function person(e){ return e.isTrusted || fc.own>0; }
 // pointer, paste, drop or composition this closely (the engine makes it in
 // the same turn); else nobody typed it and the program shows the book again.
 var PersonMs = 1000;
+// The pixels of a wheel's step given in lines.
+var WheelLine = 40;
 function byPerson(){ return fc.own>0 || performance.now()-fc.personAt<=PersonMs; }
 var obs = new MutationObserver(function(muts){
   if (fc.applying) return;
@@ -211,8 +213,14 @@ fc.start = function(){
     else if (k==='-' || k==='_') command(e, 'zoomout');
   }, true);
   window.addEventListener('wheel', function(e){
-    if (!person(e) || !e.ctrlKey || !e.deltaY) return;
-    command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
+    if (!person(e) || !e.deltaY) return;
+    if (e.ctrlKey) return command(e, e.deltaY < 0 ? 'zoomin' : 'zoomout');
+    // A page shown without its scroll bar does not scroll by itself: the
+    // wheel moves it as the engine would.
+    var bar=document.getElementById('fcbar');
+    if (!bar || !bar.textContent || e.defaultPrevented) return;
+    e.preventDefault();
+    window.scrollBy(0, e.deltaMode===2 ? e.deltaY*innerHeight : e.deltaMode===1 ? e.deltaY*WheelLine : e.deltaY);
   }, {capture: true, passive: false});
   forwarded.forEach(listen);
   ['beforeinput', 'click', 'submit'].forEach(function(t){ document.addEventListener(t, refused, true); });
@@ -480,10 +488,11 @@ fc.select = function(i, a, j, b){
   fc.selectionsGiven=(fc.selectionsGiven||0)+1;
   return String(fc.selectionsGiven);
 };
-// The view's own rule for its pictures (the book keeps their sizes).
-fc.pictureRule = function(css){
-  var s=document.getElementById('fcpictures');
-  if (!s){ s=document.createElement('style'); s.id='fcpictures'; document.head.appendChild(s); }
+// A rule of the view's own, in a style of its head (the book keeps its
+// markup): for the pictures' sizes, for the scroll bar.
+fc.viewRule = function(id, css){
+  var s=document.getElementById(id);
+  if (!s){ s=document.createElement('style'); s.id=id; document.head.appendChild(s); }
   s.textContent=css;
   return 'ok';
 };

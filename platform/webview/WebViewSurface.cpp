@@ -125,6 +125,12 @@ std::string PictureRule(int room) {
     return "img{max-height:calc(100vh - " + std::to_string(room) + "px - 1em);object-fit:contain}";
 }
 
+// The page scrolls with no bar of the engine's, nor the thumb it draws over
+// the text while the page moves.
+std::string ScrollBarRule(bool shown) {
+    return shown ? "" : "html{overflow:hidden}";
+}
+
 std::vector<int> ParseInts(const std::string& s) {
     std::vector<int> v;
     size_t i = 0;
@@ -514,6 +520,7 @@ std::string WebViewSurface::PageHead(html::Document& doc) const {
     page += "<style>body{word-wrap:break-word}";
     page += UnitlessFontSizeRules();
     page += "</style><style id=fcpictures>" + PictureRule(pictureRoom_);
+    page += "</style><style id=fcbar>" + ScrollBarRule(pageBarShown_);
     page += "</style></head><body";
     if (html::Element* body = doc.Body())
         for (const html::Attribute& a : body->Attributes())
@@ -1410,8 +1417,11 @@ html::Rect WebViewSurface::ElementBox(html::Document& doc, const html::Element& 
 
 bool WebViewSurface::Metrics(int (&m)[6], bool whole) {
     std::string r;
-    // The scroll position and the client size are those of the first page
-    // while the rest of a long book comes: no need to wait for it.
+    // The book's size is that of the model as it stands: a change the next
+    // sync would bring (a new margin of the body) is laid out first. The
+    // scroll position and the client size are those of the first page while
+    // the rest of a long book comes: no need to wait for it.
+    if (whole) SyncToView();
     if (!(whole ? Script("fc.metrics()", &r) : ScriptNow("fc.metrics()", &r))) return false;
     auto v = ParseInts(r);
     if (v.size() != 6) return false;
@@ -1554,6 +1564,13 @@ int WebViewSurface::Zoom() const {
     return zoom_;
 }
 
+wxPoint WebViewSurface::PagePoint(const wxPoint& windowPoint) const {
+    const double z = view_->GetZoomFactor();
+    if (!(z > 0)) return windowPoint;
+    return {static_cast<int>(std::lround(windowPoint.x / z)),
+            static_cast<int>(std::lround(windowPoint.y / z))};
+}
+
 void WebViewSurface::SetPictureRoom(int room) {
     room = std::max(room, 0);
     if (room == pictureRoom_) return;
@@ -1566,8 +1583,22 @@ void WebViewSurface::SetPictureRoom(int room) {
 void WebViewSurface::ApplyPictureRoom() {
     if (!ready_ || Closing()) return;
     if (inScript_) return AfterWait([this] { ApplyPictureRoom(); });
-    std::string js = "fc.pictureRule(";
+    std::string js = "fc.viewRule('fcpictures',";
     AppendJsonString(js, PictureRule(pictureRoom_));
+    ScriptNow(js + ")", nullptr);
+}
+
+void WebViewSurface::SetPageScrollBarShown(bool shown) {
+    if (shown == pageBarShown_) return;
+    pageBarShown_ = shown;
+    ApplyPageScrollBar();
+}
+
+void WebViewSurface::ApplyPageScrollBar() {
+    if (!ready_ || Closing()) return;
+    if (inScript_) return AfterWait([this] { ApplyPageScrollBar(); });
+    std::string js = "fc.viewRule('fcbar',";
+    AppendJsonString(js, ScrollBarRule(pageBarShown_));
     ScriptNow(js + ")", nullptr);
 }
 

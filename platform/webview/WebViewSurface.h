@@ -176,10 +176,16 @@ class WebViewSurface : public html::LayoutSurface {
     // The engine's text-zoom levels 0 (smallest) to 4 (largest).
     void SetZoom(int level);
     int Zoom() const;
+    // A point of the view's window (where a drop or the pointer is) in the
+    // page's pixels, which the text zoom scales.
+    wxPoint PagePoint(const wxPoint& windowPoint) const;
     // Pictures no higher than the view's window less `room` pixels and a
     // line, scaled (0: as high as they are); the book keeps their sizes.
     void SetPictureRoom(int room);
     int PictureRoom() const { return pictureRoom_; }
+    // The page's own scroll bar shown (the editor's) or not at all, not even
+    // as the thumb an engine draws over the text while the page scrolls.
+    void SetPageScrollBarShown(bool shown);
     // A picture of a region of the visible page (view pixels); false when the
     // engine gave none within the time limit.
     bool CapturePage(const html::Rect& region, wxImage& out, int timeoutMs = 5000);
@@ -257,6 +263,7 @@ class WebViewSurface : public html::LayoutSurface {
     // Gives the view the body's attributes when the model's have changed.
     void SyncBodyAttributes(html::Document& doc);
     void ApplyPictureRoom();
+    void ApplyPageScrollBar();
     // Runs a script straight in the engine (no wrapping of its text), waiting
     // at most timeoutMs for its result (a string).
     bool RunDirect(const std::string& js, std::string* result, int timeoutMs = BulkTimeoutMs);
@@ -375,6 +382,7 @@ class WebViewSurface : public html::LayoutSurface {
     bool carrySelection_ = false;
     int zoom_ = 2;
     int pictureRoom_ = 0;
+    bool pageBarShown_ = true;
     int pageBarWidth_ = 0;
 };
 

@@ -449,6 +449,7 @@ int BookScreenControls::ArrangeScreen(bool reader) {
 // status line, the own bar at its right.
 void BookScreenControls::ArrangeEditor() {
     ShowReaderDecorations(false);
+    main_.BookView().SetPageScrollBarShown(true);
     if (editorSizer_ && form_.GetSizer() != editorSizer_) {
         if (wxToolBar* bar = form_.GetToolBar()) bar->Show();
         main_.StatusBar()->Show();
@@ -462,8 +463,10 @@ void BookScreenControls::ArrangeEditor() {
 // The reader places the view itself: as wide as the window and the view's
 // own bar more, so that the bar lies beyond the right edge and the page's
 // lines inside the window; the status line gives way to the strip that
-// carries the page box.
+// carries the page box. The page shows no bar of the view's: an engine that
+// draws its bar over the text would show its thumb on the page.
 int BookScreenControls::ArrangeReader() {
+    main_.BookView().SetPageScrollBarShown(false);
     if (wxToolBar* bar = form_.GetToolBar()) bar->Hide();
     PageNumB->Hide();
     VScroll->Hide();

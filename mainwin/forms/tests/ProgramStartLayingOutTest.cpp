@@ -10,6 +10,7 @@
 #include "cleaner/forms/FindReplaceWbF.h"
 #include "mainwin/MainwinMessages.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 #include "platform/wintest/OutsideTypist.h"
 
 namespace {
@@ -97,15 +98,6 @@ TEST_F(LayingOutStart, KeysTypedWhileTheViewLaysOutAfterAJumpDoNotLandInTheBook)
         << ModelBlockText(form, static_cast<int>(last));
 }
 
-// A Spanish novel repeated to `size` bytes, as a plain text of that size.
-std::string RepeatedNovel(size_t size) {
-    const std::string novel = core::ReadWholeFile(std::string(FC_CORPUS_DIR) + "/marianela.txt");
-    std::string text;
-    text.reserve(size + novel.size());
-    while (!novel.empty() && text.size() < size) text += novel;
-    return text;
-}
-
 // The moments at which the status bar was painted, from a start, and whether
 // it said then that keys are not taken.
 class BusyTextPaints {
@@ -184,7 +176,8 @@ std::string Described(const std::vector<std::pair<char, int>>& letters) {
 // and each round two jumps and its wait.)
 TEST_F(LayingOutStart, WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays) {
     if (!OutsideTypist::Works()) GTEST_SKIP() << "no XTest";
-    const std::string novel = RepeatedNovel(20u << 20);
+    const std::string novel =
+        mainwin::testing::RepeatedBook(std::string(FC_CORPUS_DIR) + "/marianela.txt", 20u << 20);
     ASSERT_FALSE(novel.empty()) << "no corpus";
     Start({Book("novela.txt", novel)});
     ASSERT_TRUE(Ready());

@@ -4,6 +4,7 @@
 #include "editops/EditopsHooks.h"
 #include "editops/forms/InsertTableF.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
+#include "mainwin/tests/CorpusNovel.h"
 #include "pictures/ColorTable.h"
 #include "pictures/ElementColors.h"
 #include "pictures/PicturesState.h"
@@ -12,6 +13,7 @@
 #include "pictures/forms/InsertHTMLPicture.h"
 #include "pictures/forms/RocketPicPreviewF.h"
 #include "platform/imaging/Imaging.h"
+#include "platform/wintest/FileDrop.h"
 
 namespace {
 
@@ -172,6 +174,54 @@ TEST_F(PictureWindow, BrowsedPictureIsCheckedAndAMissingOneIsShownInRed) {
     EXPECT_FALSE(dialog->RocketPreviewEnabled());
     EXPECT_EQ(std::string(dialog->SizeBox(pictures::SizeField::NewWidth)->GetValue()), "");
     dialog->Close(true);
+}
+
+// A picture dragged from a file manager onto a long novel's text goes in
+// before the paragraph under the pointer, wherever on the page it is let go:
+// the view shows the book at its text zoom, and the drop's point is the
+// window's.
+TEST_F(PictureWindow, APictureDroppedOnALongNovelGoesBeforeTheParagraphUnderThePointer) {
+    const std::string novel =
+        mainwin::testing::RepeatedBook(std::string(FC_CORPUS_DIR) + "/marianela.txt", 2u << 20);
+    if (novel.empty()) GTEST_SKIP() << "no corpus";
+    Start({Book("marianela.txt", novel)});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 180000));
+    ASSERT_TRUE(Settle());
+    imaging::Picture png;
+    png.Create(40, 30, {200, 40, 40});
+    const std::string picture = folder / "red.png";
+    ASSERT_TRUE(png.Save(core::ToFsPath(picture), imaging::FormatForExtension("png")));
+    html::Document* doc = form->FileDoc();
+    // The middle of the novel, where its paragraphs are a few lines long.
+    doc->GetWindow().ScrollTo(0, doc->Body()->ScrollHeight() / 2);
+    ASSERT_TRUE(ViewSettled());
+    for (const char* share : {"0.2", "0.5", "0.8"}) {
+        // The first paragraph of text whose top lies below that share of the page.
+        std::string found;
+        ASSERT_TRUE(form->BookView().Script(
+            std::string("(function(){var k=fc.known, h=innerHeight*") + share +
+                "; for(var i=0;i<k.length;i++){ if(k[i].nodeType!==1) continue;"
+                " var q=k[i].getBoundingClientRect();"
+                " if(q.top>=h && k[i].textContent.trim()) return String(i);} return '';})()",
+            &found));
+        ASSERT_FALSE(found.empty()) << share;
+        const int block = std::atoi(found.c_str());
+        const std::string text = ModelBlockText(form, block);
+        const int pictures = doc->GetElementsByTagName("IMG").Length();
+        ASSERT_EQ(wintest::DropFiles(BlockPoint(form, block), {core::ToFsPath(picture)}), "");
+        ASSERT_TRUE(Pump([&] { return doc->GetElementsByTagName("IMG").Length() > pictures; }))
+            << share;
+        const std::vector<html::Node*> blocks = webview::WebViewSurface::TopBlocks(*doc);
+        ASSERT_LT(static_cast<size_t>(block) + 1, blocks.size());
+        EXPECT_NE(blocks[static_cast<size_t>(block)]->AsElement()->InnerHtml().find("<IMG"),
+                  std::string::npos)
+            << share;
+        EXPECT_EQ(ModelBlockText(form, block + 1), text) << share;
+        ASSERT_TRUE(ViewCaughtUp());
+        ASSERT_TRUE(ViewSettled());
+    }
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
 }  // namespace

@@ -558,7 +558,10 @@ TEST_F(PageByPageReading, ReaderPageNumbersRunOneToTheirCountOverTheScreens) {
     ASSERT_TRUE(mainwin::RunCommand({"GoToFirstPage"}));
     ASSERT_TRUE(Settle());
     for (int click = 0; click < 6; ++click) {
+        const int before = body->ScrollTop();
         WheelDown(1);
+        // The page shows no scroll bar of the view's, and still scrolls.
+        EXPECT_TRUE(Pump([&] { return body->ScrollTop() > before; }, 5000)) << "click " << click;
         ASSERT_TRUE(Settle());
         const int page = readview::ReadingView().CurrentPage;
         const int top = body->ScrollTop();

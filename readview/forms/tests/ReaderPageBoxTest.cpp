@@ -4,6 +4,7 @@
 // the page count; the last page of the reader menu shows there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "mainwin/forms/tests/ProgramStartFixture.h"
@@ -68,6 +69,56 @@ TEST_F(ReaderPageBox, ShowsThePageOverTheBarWhoseEndShowsThePageCount) {
     ASSERT_GE(reading.CurrentPage, 3);
     EXPECT_EQ(c->ArPgNumB->GetValue(), "- " + std::to_string(reading.CurrentPage) + " -");
     EXPECT_TRUE(Pump([&] { return Written(c->ArPgNumB); })) << "no page box to be seen";
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// The reader's page shows the book and nothing of the engine: no scroll bar
+// of the view, not even the thumb an engine draws over the text while a page
+// turns. The right edge of the page shows the reader's background only, in
+// the moments after each turn; the editor keeps its bar.
+TEST_F(ReaderPageBox, TheReadersPageShowsNoScrollBarOfTheView) {
+    Start({Book("pages.html0", PageBoxBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    const auto barStyle = [&] {
+        std::string style;
+        form->BookView().Script("getComputedStyle(document.documentElement).overflowY", &style);
+        return style;
+    };
+    EXPECT_NE(barStyle(), "hidden");
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(ViewSettled());
+    ASSERT_FALSE(core::Settings().EditorModeFlag);
+    EXPECT_EQ(barStyle(), "hidden");
+    wxWindow* view = form->BookView().View();
+    // The page's right edge inside the window, between the covers.
+    const wxRect page = view->GetScreenRect().Intersect(form->GetScreenRect());
+    const wxRect edge(page.GetRight() - 11, page.GetTop() + page.GetHeight() / 5, 10,
+                      page.GetHeight() * 3 / 5);
+    const wxColour back = readview::CurrentBookScreen()->TopScreen->GetBackgroundColour();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    for (int turn = 0; turn < 3; ++turn) {
+        const int before = form->FileDoc()->Body()->ScrollTop();
+        sim.Char(WXK_PAGEDOWN);
+        ASSERT_TRUE(Pump([&] { return form->FileDoc()->Body()->ScrollTop() > before; }));
+        ASSERT_TRUE(ViewSettled());
+        const wxImage shown = wintest::ScreenArea(edge);
+        int other = 0;
+        for (int y = 0; y < shown.GetHeight(); ++y)
+            for (int x = 0; x < shown.GetWidth(); ++x)
+                if (std::abs(shown.GetRed(x, y) - back.Red()) +
+                        std::abs(shown.GetGreen(x, y) - back.Green()) +
+                        std::abs(shown.GetBlue(x, y) - back.Blue()) >
+                    12)
+                    ++other;
+        EXPECT_EQ(other, 0) << "turn " << turn;
+        if (other) wintest::SaveWindowPicture(page, "/tmp/w248b-page.png");
+    }
+    ASSERT_TRUE(ChooseMenuItem("MnMode"));
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(barStyle(), "hidden");
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 

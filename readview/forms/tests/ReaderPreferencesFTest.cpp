@@ -2,10 +2,12 @@
 // book, the reader menu's "reader preferences", and the dialog's commands.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "bookdoc/LiveDocument.h"
+#include "corrector/forms/FontsReaderF.h"
 #include "mainwin/ContextMenus.h"
 #include "mainwin/forms/tests/ProgramStartFixture.h"
 #include "pictures/ColorPicker.h"
@@ -53,10 +55,12 @@ class ReaderPreferencesWindow : public ProgramStart {
   protected:
     // The program in reader mode on a book of many lines; the reader menu's
     // item opens the dialog.
-    ReaderPreferencesF* OpenFromReaderMenu() {
+    ReaderPreferencesF* OpenFromReaderMenu(bool start = true) {
         if (!MenuChooser::Works()) return nullptr;
-        Start({Book("lines.html0", PreferencesBook())});
-        if (!Ready() || !Settle() || !ChooseMenuItem("MnMode") || !Drain()) return nullptr;
+        if (start) {
+            Start({Book("lines.html0", PreferencesBook())});
+            if (!Ready() || !Settle() || !ChooseMenuItem("MnMode") || !Drain()) return nullptr;
+        }
         if (core::Settings().EditorModeFlag) return nullptr;
         using mainwin::ContextMenu;
         mainwin::ContextMenuWindow& menus = form->ContextMenus();
@@ -217,6 +221,75 @@ TEST_F(ReaderPreferencesWindow, ApplyKeepsTheSameFirstLineAtTheTop) {
     const auto after = TopLine();
     EXPECT_EQ(after.first, before.first);
     EXPECT_NEAR(after.second, readview::ReadingView().PageMargin, readview::AlignSlack);
+}
+
+// What the reader reads back of the book's look while it shows the reader's
+// (its font window, a save, its preferences' "apply") stays the reader's:
+// back in the editor the book has the editor's white page and normal weight,
+// and the saved book file carries the editor's look.
+TEST_F(ReaderPreferencesWindow, TheEditorKeepsItsOwnLookAfterATripToTheReader) {
+    struct Road {
+        const char* Name;
+        std::function<bool()> Run;
+    };
+    const Road roads[] = {
+        {"the reader's font window",
+         [] {
+             if (!mainwin::RunCommand({"FontsReaderF"})) return false;
+             corrector::FontsReaderF* fonts = corrector::FontsReaderF::Instance();
+             return fonts && Drain() && CloseAndWait(fonts);
+         }},
+        {"a save",
+         [this] {
+             wxCommandEvent save(wxEVT_MENU, wxID_SAVE);
+             form->GetEventHandler()->ProcessEvent(save);
+             return Drain();
+         }},
+        {"the preferences' apply",
+         [this] {
+             ReaderPreferencesF* w = OpenFromReaderMenu(false);
+             if (!w) return false;
+             Click(w->ApplyB);
+             return Drain() && CloseAndWait(w);
+         }},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.Name);
+        // Each road from the settings' defaults: no settings file of the road before.
+        core::FileOperation(core::FaDeleteFiles, folder / "Foliocrafter.ini");
+        core::ResetSettings();
+        Start({Book("lines.html0", PreferencesBook())});
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(Settle());
+        const core::ViewStyle editor = core::Settings().EditStyle;
+        ASSERT_TRUE(ChooseMenuItem("MnMode"));
+        ASSERT_TRUE(Drain());
+        ASSERT_FALSE(core::Settings().EditorModeFlag);
+        ASSERT_TRUE(road.Run());
+        ASSERT_TRUE(ChooseMenuItem("MnMode"));
+        ASSERT_TRUE(Drain());
+        ASSERT_TRUE(core::Settings().EditorModeFlag);
+        const core::ViewStyle& after = core::Settings().EditStyle;
+        EXPECT_EQ(after.BackColor, editor.BackColor);
+        EXPECT_EQ(after.FontWeight, editor.FontWeight);
+        EXPECT_EQ(after.FontFace, editor.FontFace);
+        const auto bare = [](std::string colour) {
+            colour.erase(0, colour.rfind('#') + 1);
+            return core::LowerAscii(colour);
+        };
+        EXPECT_EQ(bare(form->FileDoc()->BgColor()), bare(editor.BackColor));
+        std::string shown;
+        ASSERT_TRUE(ViewSettled());
+        ASSERT_TRUE(
+            form->BookView().Script("getComputedStyle(document.body).backgroundColor+' '+"
+                                    "getComputedStyle(document.body).fontWeight",
+                                    &shown));
+        EXPECT_EQ(shown, "rgb(255, 255, 255) 400");
+        const std::string saved = core::LowerAscii(core::ReadWholeFile(folder / "lines.html0"));
+        EXPECT_EQ(saved.find("f0f8ff"), std::string::npos);
+        EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+        Close();
+    }
 }
 
 }  // namespace

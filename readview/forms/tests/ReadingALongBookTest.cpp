@@ -159,6 +159,30 @@ class ReadingALongBook : public ProgramStart {
     }
     // The first whole line of the reader's page.
     std::string FirstLineShown() { return LineFrom(PageShown().Top); }
+    static std::string PageBox() {
+        return readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
+    }
+    // A page's text typed into the page box, and Enter.
+    bool TypePage(const std::string& page) {
+        readview::BookScreenControls* screen = readview::CurrentBookScreen();
+        screen->ArPgNumB->ChangeValue(page);
+        wxKeyEvent enter(wxEVT_KEY_DOWN);
+        enter.m_keyCode = WXK_RETURN;
+        screen->ArPgNumB->GetEventHandler()->ProcessEvent(enter);
+        return ViewSettled();
+    }
+    // "exit" and a new start on the last book: the reader comes back on the
+    // page with its number and its first line, the book with its count.
+    void RestartOnThePlace(const std::string& page, int count, const std::string& line) {
+        Close();
+        Start({});
+        ASSERT_TRUE(WholeBookShown());
+        ASSERT_FALSE(core::Settings().EditorModeFlag);
+        EXPECT_TRUE(Pump([&] { return PageBox() == page; })) << PageBox() << " for " << page;
+        EXPECT_EQ(readview::ReadingView().PageCount, count);
+        EXPECT_TRUE(Pump([&] { return FirstLineShown() == line; }))
+            << FirstLineShown() << " for " << line;
+    }
     // Turns the pages by Page Down from the first until the words show:
     // every turn moves on, the picture shows whole on a page of its own, and
     // the page that ends the book is the last of the count.
@@ -672,19 +696,12 @@ TEST_F(ReadingALongBook, APageOfARealNovelKeepsItsNumberOverARestartAndATrip) {
     wxUIActionSimulator sim;
     ASSERT_TRUE(ReaderAfterTurns(sim, 40));
     const readview::ReadingViewState& v = readview::ReadingView();
-    const auto pageBox = [] {
-        return readview::CurrentBookScreen()->ArPgNumB->GetValue().ToStdString();
-    };
-    const std::string page = pageBox(), line = FirstLineShown();
+    const std::string page = PageBox(), line = FirstLineShown();
     const int count = v.PageCount;
     EXPECT_EQ(page, readview::ReaderPageText(41));
 
-    Close();
-    Start({});
-    ASSERT_TRUE(WholeBookShown());
-    ASSERT_FALSE(core::Settings().EditorModeFlag);
-    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
-    EXPECT_EQ(v.PageCount, count);
+    RestartOnThePlace(page, count, line);
+    if (HasFatalFailure()) return;
     const std::string restarted = FirstLineShown();
 
     ASSERT_TRUE(ChooseMenuItem("MnMode"));
@@ -693,20 +710,37 @@ TEST_F(ReadingALongBook, APageOfARealNovelKeepsItsNumberOverARestartAndATrip) {
     ASSERT_TRUE(Returned());
     ASSERT_TRUE(Pump([&] { return FirstLineShown() == restarted; }))
         << FirstLineShown() << " for " << restarted;
-    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_TRUE(Pump([&] { return PageBox() == page; })) << PageBox() << " for " << page;
     EXPECT_EQ(v.PageCount, count);
 
     PointAtView(form, sim);
     sim.Char(WXK_HOME);
     ASSERT_TRUE(Pump([&] { return ScrollTop() == 0; }));
-    readview::BookScreenControls* screen = readview::CurrentBookScreen();
-    screen->ArPgNumB->ChangeValue(page);
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    screen->ArPgNumB->GetEventHandler()->ProcessEvent(enter);
-    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(TypePage(page));
     EXPECT_EQ(FirstLineShown(), line);
-    EXPECT_TRUE(Pump([&] { return pageBox() == page; })) << pageBox() << " for " << page;
+    EXPECT_TRUE(Pump([&] { return PageBox() == page; })) << PageBox() << " for " << page;
+    EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
+}
+
+// A page deep in a novel of two megabytes, reached by its number in the page
+// box and a turn on: over a restart it keeps its number and its first line.
+TEST_F(ReadingALongBook, APageDeepInALongNovelKeepsItsNumberAndLineOverARestart) {
+    const std::string novel =
+        mainwin::testing::RepeatedBook(std::string(FC_CORPUS_DIR) + "/marianela.txt", 2u << 20);
+    if (novel.empty()) GTEST_SKIP() << "no corpus";
+    Start({Book("marianela.txt", novel)});
+    ASSERT_TRUE(WholeBookShown());
+    wxUIActionSimulator sim;
+    ASSERT_TRUE(ReaderAfterTurns(sim, 1));
+    ASSERT_TRUE(TypePage(readview::ReaderPageText(readview::ReadingView().PageCount * 2 / 3)));
+    PointAtView(form, sim);
+    const int before = ScrollTop();
+    sim.Char(WXK_PAGEDOWN);
+    ASSERT_TRUE(Pump([&] { return ScrollTop() > before; }));
+    ASSERT_TRUE(ViewSettled());
+    const std::string line = FirstLineShown();
+    ASSERT_FALSE(line.empty());
+    RestartOnThePlace(PageBox(), readview::ReadingView().PageCount, line);
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
