@@ -104,7 +104,12 @@ int AnchorPosition(html::Document& doc) {
     return AnchorWord();
 }
 
-bool BackToWord(html::Document& doc, int position);
+// Brings the line of the word at `position` to `margin` from the view's top.
+bool BackToWord(html::Document& doc, int position, int margin);
+// The margin a return keeps above the line it brings back.
+int ReturnMargin() {
+    return InEditorMode() ? 0 : ReadingView().PageMargin;
+}
 
 void KeepPlace(html::Document& doc, int position) {
     KeptPlace& k = Kept();
@@ -199,8 +204,10 @@ void ReturnToTempBookmark() {
         GoToElement(jump);
         // The mark is empty: where a line wraps just before the word it may
         // stand at the end of the line above. The page starts with the
-        // word's line.
-        if (doc && AnchorPosition(*doc) >= 0) BackToWord(*doc, AnchorWord());
+        // word's line; a view that scrolls as the engine does, with no
+        // covers, shows it at its top edge as the jump does.
+        if (doc && AnchorPosition(*doc) >= 0)
+            BackToWord(*doc, AnchorWord(), OwnPageScroll() ? ReturnMargin() : 0);
         // The covers hide the lines cut at the place returned to, in the new
         // layout, and the page numbers are its.
         UpdatePageCovers();
@@ -232,7 +239,7 @@ bool BackToShare(html::Document& doc, double share) {
     return true;
 }
 
-bool BackToWord(html::Document& doc, int position) {
+bool BackToWord(html::Document& doc, int position, int margin) {
     // The word's first character (past a line end, which has no place on
     // the screen), and the line it stands in.
     html::TextRange word(&doc, position, position + 1);
@@ -248,7 +255,6 @@ bool BackToWord(html::Document& doc, int position) {
     if (box.Height <= 0 ||
         !probe.At(box.Left + std::max(1, box.Width * 3 / 4), box.Top + box.Height / 2))
         return false;
-    const int margin = InEditorMode() ? 0 : ReadingView().PageMargin;
     doc.GetWindow().ScrollBy(0, ReadingView().LineTop - margin);
     return true;
 }
@@ -263,7 +269,8 @@ void ReturnToKeptPlace() {
         return;
     // The program's own move: the bar it sets is no step of a person's.
     const ProgramMove move;
-    if (k.ByShare ? !BackToShare(*doc, k.Share) : !BackToWord(*doc, k.Position)) return;
+    if (k.ByShare ? !BackToShare(*doc, k.Share) : !BackToWord(*doc, k.Position, ReturnMargin()))
+        return;
     ReadingViewState& v = ReadingView();
     v.ScrollPosition = body->ScrollTop();
     v.DocumentHeight = body->ScrollHeight();
