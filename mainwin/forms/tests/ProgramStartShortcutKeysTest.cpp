@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <wx/menu.h>
 
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -47,20 +49,30 @@ class ShortcutKeysStart : public ProgramStart {
         form->Unbind(wxEVT_MENU_CLOSE, onClose);
     }
 
-    // Runs the table of keys on the book open in the window.
-    void EachKeyWorksAfterTheMenu() {
+    // Runs the table of keys on the book open in the window, the file `book`.
+    void EachKeyWorksAfterTheMenu(const std::string& book) {
+        namespace fs = std::filesystem;
+        // The book's file, put an hour back: a save writes it anew.
+        const auto aged = [book] {
+            fs::last_write_time(book, fs::last_write_time(book) - std::chrono::hours(1));
+            return fs::last_write_time(book);
+        };
+        fs::file_time_type before;
         struct Row {
             const char* name;
             int code;
             int modifiers;
-            std::function<wxWindow*()> window;
+            std::function<wxWindow*()> window;  // the window the key opens
+            std::function<bool()> done;         // or what it does
         } rows[] = {
-            {"F2", WXK_F2, wxMOD_NONE, [] { return cleaner::FindReplaceWbF::Instance(); }},
-            {"F3", WXK_F3, wxMOD_NONE, [] { return convert::SpellCheckF::Instance(); }},
-            {"F4", WXK_F4, wxMOD_NONE, [] { return notes::BookMarksF::Current(); }},
-            {"F6", WXK_F6, wxMOD_NONE, [] { return corrector::FontsReaderF::Instance(); }},
-            {"F7", WXK_F7, wxMOD_NONE, [] { return pictures::ColorsF1::Instance(); }},
-            {"Ctrl+F12", WXK_F12, wxMOD_CONTROL, [] { return lrf::MakeLrfF::Current(); }},
+            {"F2", WXK_F2, wxMOD_NONE, [] { return cleaner::FindReplaceWbF::Instance(); }, {}},
+            {"F3", WXK_F3, wxMOD_NONE, [] { return convert::SpellCheckF::Instance(); }, {}},
+            {"F4", WXK_F4, wxMOD_NONE, [] { return notes::BookMarksF::Current(); }, {}},
+            {"F6", WXK_F6, wxMOD_NONE, [] { return corrector::FontsReaderF::Instance(); }, {}},
+            {"F7", WXK_F7, wxMOD_NONE, [] { return pictures::ColorsF1::Instance(); }, {}},
+            {"Ctrl+F12", WXK_F12, wxMOD_CONTROL, [] { return lrf::MakeLrfF::Current(); }, {}},
+            {"Ctrl+S", 's', wxMOD_CONTROL, nullptr,
+             [&] { return fs::last_write_time(book) != before; }},
         };
         wxUIActionSimulator sim;
         for (const Row& row : rows) {
@@ -74,6 +86,12 @@ class ShortcutKeysStart : public ProgramStart {
             OpenAndCloseFileMenu(sim);
             PointAtView(form, sim);
             ASSERT_TRUE(ViewSettled());
+            if (row.done) {
+                before = aged();
+                sim.Char(row.code, row.modifiers);
+                EXPECT_TRUE(Pump(row.done, 20000)) << "not done";
+                continue;
+            }
             sim.Char(row.code, row.modifiers);
             EXPECT_TRUE(Pump([&] { return row.window() && row.window()->IsShown(); }, 20000))
                 << "no window";
@@ -96,17 +114,19 @@ std::string BookOf(size_t size) {
 }
 
 TEST_F(ShortcutKeysStart, EachShortcutWorksAfterAMenuWasOpenedAndClosedInASmallBook) {
-    Start({Book("small.html0", BookOf(10 << 10))});
+    const std::string book = Book("small.html0", BookOf(10 << 10));
+    Start({book});
     ASSERT_TRUE(Ready());
-    EachKeyWorksAfterTheMenu();
+    EachKeyWorksAfterTheMenu(book);
 }
 
 // (Some twenty seconds: the book of 5 MB takes its time to open.)
 TEST_F(ShortcutKeysStart, EachShortcutWorksAfterAMenuWasOpenedAndClosedInABookOfMegabytes) {
-    Start({Book("long.html0", BookOf(5 << 20))});
+    const std::string book = Book("long.html0", BookOf(5 << 20));
+    Start({book});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Pump([&] { return !form->BookView().Partial(); }, 120000));
-    EachKeyWorksAfterTheMenu();
+    EachKeyWorksAfterTheMenu(book);
 }
 
 }  // namespace
