@@ -148,7 +148,19 @@ bool Squeezed(wxTopLevelWindow* window) {
     return (client.x < need.x && size.x < room.x) || (client.y < need.y && size.y < room.y);
 }
 
+// The toolkit's switch that holds a window's first showing back until the
+// desktop has told it the frame's size.
+struct HeldFirstShowing : wxTopLevelWindow {
+    static void Release(wxTopLevelWindow* window) {
+        window->*(&HeldFirstShowing::m_deferShow) = false;
+    }
+};
+
 }  // namespace
+
+void ShowAtItsSizeAtOnce(wxTopLevelWindow* window) {
+    if (!window->IsShown()) HeldFirstShowing::Release(window);
+}
 
 bool ShownAtItsSize(wxTopLevelWindow* window) {
     using MappedFn = int (*)(void*);

@@ -44,6 +44,15 @@ void GrowToControls(wxTopLevelWindow* window);
 // does this too.
 void RefitWhenSqueezed(wxTopLevelWindow* window);
 
+// Has the toolkit show the window at its own size at once. Shown before the
+// desktop has framed a window like it (the first of a kind, or one shown
+// while the desktop is busy), a window is held back unmapped at a
+// placeholder size of a pixel or two until the desktop answers, and its bars
+// and controls (a page realised as it is shown) are laid out at that size.
+// Shown at once, it takes the frame in when the desktop has drawn it. Run
+// before the window is first shown.
+void ShowAtItsSizeAtOnce(wxTopLevelWindow* window);
+
 // Whether the desktop shows the window at its own size: it may hold a window
 // just shown unmapped, at a placeholder size, until it has framed it.
 bool ShownAtItsSize(wxTopLevelWindow* window);

@@ -85,6 +85,9 @@ MakeFb2F* MakeFb2F::Current() {
 MakeFb2F* MakeFb2F::Show(wxWindow* owner) {
     if (!OpenMakeWindow) {
         OpenMakeWindow = new MakeFb2F(owner);
+        // Its page, realised as the window is shown, would be laid out at
+        // the placeholder size the toolkit holds a first window at.
+        core::ShowAtItsSizeAtOnce(OpenMakeWindow);
         OpenMakeWindow->wxFrame::Show();
         // The page loads while the events run: not before the desktop shows
         // the window at its size, or the controls are laid out at the

@@ -179,7 +179,9 @@ void BookScreenControls::MakeReaderStrips() {
 
 void BookScreenControls::PlaceEditorPageBox() {
     wxRect field;
-    if (!main_.StatusBar()->GetFieldRect(PageBoxField, field)) return;
+    // A bar still lower than its borders (the window's first allocation) has
+    // no room for the box: the box takes its field once the bar has its size.
+    if (!main_.StatusBar()->GetFieldRect(PageBoxField, field) || field.IsEmpty()) return;
     PageNumB->SetSize(field);
 }
 

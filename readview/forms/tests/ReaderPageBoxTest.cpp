@@ -122,4 +122,32 @@ TEST_F(ReaderPageBox, TheReadersPageShowsNoScrollBarOfTheView) {
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
+// The editor's page box in a status bar still smaller than its borders (as
+// at the window's first allocation, before the desktop gave its size): the
+// box takes no size below nothing, and the toolkit does not warn; at the
+// bar's own size again, the box fills its field.
+TEST_F(ReaderPageBox, TheEditorsBoxTakesNoSizeBelowNothingInATinyStatusBar) {
+    Start({Book("pages.html0", PageBoxBook())});
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(Settle());
+    readview::BookScreenControls* c = readview::CurrentBookScreen();
+    ASSERT_NE(c, nullptr);
+    c->ShowEditorPageBox("1");
+    ASSERT_TRUE(Settle());
+    wxStatusBar* bar = form->GetStatusBar();
+    const wxRect full = bar->GetRect(), box = c->PageNumB->GetRect();
+    wintest::ToolkitWarnings warnings;
+    for (const int height : {0, 1, 3}) {
+        bar->SetSize(full.x, full.y, full.width, height);
+        ASSERT_TRUE(Drain());
+        EXPECT_GE(c->PageNumB->GetSize().y, 0) << "in a bar " << height << " px high";
+    }
+    std::string seen;
+    for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
+    EXPECT_TRUE(warnings.Seen().empty()) << seen;
+    bar->SetSize(full);
+    EXPECT_TRUE(Pump([&] { return c->PageNumB->GetRect() == box; }))
+        << c->PageNumB->GetRect().height << " px high, not " << box.height;
+}
+
 }  // namespace
