@@ -42,8 +42,9 @@ FrameRect RectOf(const wxWindow* w) {
 }
 
 void Place(wxWindow* w, const FrameRect& r, bool size) {
+    // A frame smaller than its margins has no room: nothing below nothing.
     if (size)
-        w->SetSize(int(r.Left), int(r.Top), int(r.Width), int(r.Height));
+        w->SetSize(int(r.Left), int(r.Top), std::max(0, int(r.Width)), std::max(0, int(r.Height)));
     else
         w->Move(int(r.Left), int(r.Top));
 }
@@ -91,7 +92,7 @@ void CoverPictureFrame::Relayout(wxSizeEvent& event) {
     const wxSize s = GetClientSize();
     const wxSize button = BrowseB->GetBestSize();
     const int top = Caption->GetBestSize().y / 2;
-    Box->SetSize(0, top, s.x, s.y - top);
+    Box->SetSize(0, top, s.x, std::max(0, s.y - top));
     const int buttonTop = s.y - button.y - 8;
     BrowseB->SetSize(8, buttonTop, button.x, button.y);
     RemoveB->SetSize(s.x - 8 - button.x, buttonTop, button.x, button.y);

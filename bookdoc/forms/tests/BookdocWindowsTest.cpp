@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/wx.h>
 
+#include <string>
+
 #include "bookdoc/BookMakerHost.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/OwnBookFile.h"
@@ -19,6 +21,7 @@
 #include "core/forms/MsgForm.h"
 #include "platform/html/Dom.h"
 #include "platform/webview/tests/WxTestEnvironment.h"
+#include "platform/wintest/ReadableWindow.h"
 #include "textlib/HtmlTextState.h"
 
 namespace {
@@ -157,6 +160,42 @@ TEST(CoverFrameWindow, DroppedPictureShownAndRemoved) {
     frame->Destroy();
     Pump();
     bookdoc::MakerServices().Use(nullptr);
+}
+
+// The cover frame at sizes below its margins (a window's first, tiny
+// allocation), with its hint and with a picture: no control takes a size
+// below nothing, and the toolkit does not warn.
+TEST(CoverFrameWindow, ATinyFrameSizesNoControlBelowNothing) {
+    core::TempProgramFolder dir;
+    wxInitAllImageHandlers();
+    const std::string png = dir / "cover.png";
+    ASSERT_TRUE(wxImage(40, 80).SaveFile(wxString::FromUTF8(core::ToFsPath(png).c_str()),
+                                         wxBITMAP_TYPE_PNG));
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
+    auto* cover =
+        new bookdoc::CoverPictureFrame(frame, wxID_ANY, wxDefaultPosition, wxSize(220, 300));
+    frame->Show();
+    Pump();
+    wintest::ToolkitWarnings warnings;
+    for (const bool picture : {false, true}) {
+        if (picture) {
+            ASSERT_TRUE(cover->ShowCoverPreview(png));
+        }
+        for (const int side : {0, 3, 20}) {
+            SCOPED_TRACE(std::to_string(side) + " px, picture " + std::to_string(picture));
+            cover->SetSize(side, side);
+            Pump();
+            for (wxWindow* child : cover->GetChildren()) {
+                EXPECT_GE(child->GetSize().x, 0);
+                EXPECT_GE(child->GetSize().y, 0);
+            }
+        }
+    }
+    std::string seen;
+    for (const std::string& w : warnings.Seen()) seen += "\n  " + w;
+    EXPECT_TRUE(warnings.Seen().empty()) << seen;
+    frame->Destroy();
+    Pump();
 }
 
 TEST(BookOrganizerWindow, FindFilesTheBooksAndStoresThePaths) {
