@@ -251,8 +251,13 @@ TEST_F(LayingOutStart, WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays) 
         for (const auto& l : letters) least += l.second == 1;
         // Each letter costs the engine a layout of the book, on a loaded
         // machine more than a second: the wait ends once the letters that
-        // must land are in, and runs out only when one is lost.
-        Pump([&] { return ModelBlockText(form, last).size() >= before.size() + least; }, 60000);
+        // must land are in (counted without the blanks, which the engine
+        // rewrites), and runs out only when one is lost.
+        Pump(
+            [&] {
+                return Letters(ModelBlockText(form, last)).size() >= Letters(before).size() + least;
+            },
+            60000);
         ASSERT_TRUE(ViewSettled());
         ASSERT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(*form->FileDoc()).size()) - 1,
                   last)
