@@ -247,25 +247,23 @@ TEST_F(LayingOutStart, WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays) 
             const std::optional<bool> shown = paints.ShownAt(sent[i].Sent);
             letters.push_back({static_cast<char>(sent[i].Name), shown ? (*shown ? 0 : 1) : -1});
         }
-        size_t least = 0;
-        for (const auto& l : letters) least += l.second == 1;
+        // The engine may turn the blanks before the caret into others.
+        const std::string kept = Letters(before);
+        auto landed = [&] {
+            const std::string book = Letters(ModelBlockText(form, last));
+            return book.starts_with(kept) ? book.substr(kept.size()) : "";
+        };
         // Each letter costs the engine a layout of the book, on a loaded
-        // machine more than a second: the wait ends once the letters that
-        // must land are in (counted without the blanks, which the engine
-        // rewrites), and runs out only when one is lost.
-        Pump(
-            [&] {
-                return Letters(ModelBlockText(form, last)).size() >= Letters(before).size() + least;
-            },
-            60000);
+        // machine more than a second: the wait ends once the letters are in
+        // as typed, and runs out only when one is lost.
+        Pump([&] { return LandedAsTyped(letters, landed()); }, 60000);
         ASSERT_TRUE(ViewSettled());
         ASSERT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(*form->FileDoc()).size()) - 1,
                   last)
             << "letters landed outside the last paragraph: " << Described(letters);
-        // The engine may turn the blanks before the caret into others.
         const std::string book = Letters(ModelBlockText(form, last));
-        ASSERT_EQ(book.substr(0, Letters(before).size()), Letters(before));
-        const std::string got = book.substr(Letters(before).size());
+        ASSERT_EQ(book.substr(0, kept.size()), kept);
+        const std::string got = book.substr(kept.size());
         EXPECT_TRUE(LandedAsTyped(letters, got))
             << "landed \"" << got << "\"; " << Described(letters);
         if (after <= 300) {
