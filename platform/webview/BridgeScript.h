@@ -53,13 +53,24 @@ function build(items){
 // An event of a person (the engine's own, trusted) or one the program's
 // script dispatches.
 function person(e){ return e.isTrusted || fc.own>0; }
-// A change of the page is a person's edit when it follows a person's key,
-// pointer, paste, drop or composition this closely (the engine makes it in
-// the same turn); else nobody typed it and the program shows the book again.
+// A change of the page is a person's edit when the engine makes it in the
+// turn of a person's key, pointer, paste, drop or composition, however long
+// the engine's layout holds that turn (in a book of many megabytes, more
+// than a second), or follows one this closely; else nobody typed it and the
+// program shows the book again.
 var PersonMs = 1000;
 // The pixels of a wheel's step given in lines.
 var WheelLine = 40;
-function byPerson(){ return fc.own>0 || performance.now()-fc.personAt<=PersonMs; }
+// Set in the turn of a person's event; a timer, which runs only once the
+// turn is over, clears it.
+var personTurn = false;
+function personActs(){
+  fc.personAt=performance.now();
+  if (personTurn) return;
+  personTurn=true;
+  setTimeout(function(){ personTurn=false; }, 0);
+}
+function byPerson(){ return fc.own>0 || personTurn || performance.now()-fc.personAt<=PersonMs; }
 var obs = new MutationObserver(function(muts){
   if (fc.applying) return;
   if (byPerson()) fc.flush(muts); else refuse(muts);
@@ -196,7 +207,7 @@ fc.start = function(){
   if (fc.started) return; fc.started = true;
   ['keydown','keypress','mousedown','mouseup','paste','cut','drop','dragend',
    'compositionstart','compositionupdate','compositionend'].forEach(function(t){
-    document.addEventListener(t, function(e){ if (e.isTrusted) fc.personAt=performance.now(); }, true);
+    document.addEventListener(t, function(e){ if (e.isTrusted) personActs(); }, true);
   });
   // A link a person follows: the view goes nowhere by itself, the program
   // hears of these alone.

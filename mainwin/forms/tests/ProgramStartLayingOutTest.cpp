@@ -98,6 +98,38 @@ TEST_F(LayingOutStart, KeysTypedWhileTheViewLaysOutAfterAJumpDoNotLandInTheBook)
         << ModelBlockText(form, static_cast<int>(last));
 }
 
+// In a book of many megabytes the engine lays the page out again before it
+// puts a typed letter in, on a loaded machine for more than a second. The
+// letter is the person's however long the engine takes with it: it lands
+// where it was typed, and so do the letters after it, in the view as in the
+// book. (A page script that holds the turn in which the engine puts the
+// letter in stands for the layout.)
+TEST_F(LayingOutStart, LettersWhoseEditCostsTheEngineOverASecondLandWhereTyped) {
+    Start({Book("long.html0", LongBook(20))});
+    ASSERT_TRUE(Ready());
+    webview::WebViewSurface& view = form->BookView();
+    wxUIActionSimulator sim;
+    PointAtView(form, sim);
+    sim.Char(WXK_END, wxMOD_CONTROL);
+    SyncWithServer();
+    ASSERT_TRUE(Pump([&] { return !view.LayingOut(); }, 10000));
+    ASSERT_TRUE(ViewSettled());
+    ASSERT_TRUE(
+        view.Script("document.addEventListener('beforeinput', function(){"
+                    "var t=Date.now(); while (Date.now()-t<1500){}}), 'ok'"));
+    sim.Text("Qj");
+    const int last =
+        static_cast<int>(webview::WebViewSurface::TopBlocks(*form->FileDoc()).size()) - 1;
+    const std::string typed = "Paragraph 19 of the long book, a line of it and a little more.Qj";
+    EXPECT_TRUE(
+        Pump([&] { return ModelBlockText(form, last).find(typed) != std::string::npos; }, 15000))
+        << ModelBlockText(form, last);
+    ASSERT_TRUE(ViewSettled());
+    EXPECT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(*form->FileDoc()).size()) - 1,
+              last);
+    EXPECT_NE(ViewText().find(typed), std::string::npos) << ViewText();
+}
+
 // The moments at which the status bar was painted, from a start, and whether
 // it said then that keys are not taken.
 class BusyTextPaints {
@@ -215,14 +247,23 @@ TEST_F(LayingOutStart, WordsTypedAfterALongJumpLandOrAreRefusedAsTheWindowSays) 
             const std::optional<bool> shown = paints.ShownAt(sent[i].Sent);
             letters.push_back({static_cast<char>(sent[i].Name), shown ? (*shown ? 0 : 1) : -1});
         }
-        size_t least = 0;
-        for (const auto& l : letters) least += l.second == 1;
-        Pump([&] { return ModelBlockText(form, last).size() >= before.size() + least; }, 10000);
-        ASSERT_TRUE(ViewSettled());
         // The engine may turn the blanks before the caret into others.
+        const std::string kept = Letters(before);
+        auto landed = [&] {
+            const std::string book = Letters(ModelBlockText(form, last));
+            return book.starts_with(kept) ? book.substr(kept.size()) : "";
+        };
+        // Each letter costs the engine a layout of the book, on a loaded
+        // machine more than a second: the wait ends once the letters are in
+        // as typed, and runs out only when one is lost.
+        Pump([&] { return LandedAsTyped(letters, landed()); }, 60000);
+        ASSERT_TRUE(ViewSettled());
+        ASSERT_EQ(static_cast<int>(webview::WebViewSurface::TopBlocks(*form->FileDoc()).size()) - 1,
+                  last)
+            << "letters landed outside the last paragraph: " << Described(letters);
         const std::string book = Letters(ModelBlockText(form, last));
-        ASSERT_EQ(book.substr(0, Letters(before).size()), Letters(before));
-        const std::string got = book.substr(Letters(before).size());
+        ASSERT_EQ(book.substr(0, kept.size()), kept);
+        const std::string got = book.substr(kept.size());
         EXPECT_TRUE(LandedAsTyped(letters, got))
             << "landed \"" << got << "\"; " << Described(letters);
         if (after <= 300) {
