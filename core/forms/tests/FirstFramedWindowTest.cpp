@@ -11,13 +11,10 @@
 #include <string>
 
 #include "core/forms/WindowFit.h"
-#include "platform/webview/tests/WxTestEnvironment.h"
 #include "platform/wintest/ReadableWindow.h"
 #include "platform/wintest/WindowManager.h"
 
 namespace {
-
-const auto* const env = ::testing::AddGlobalTestEnvironment(new WxTestEnvironment());
 
 // A frame with a tool bar and a status bar, which the toolkit lays out by
 // itself, and a panel of controls laid out by its sizer, fitted to them.
