@@ -14,6 +14,7 @@
 #include "Fb2TestBook.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/RocketContainer.h"
@@ -224,10 +225,15 @@ class DeviceContents : public MainwinTest {
         }
         return Between(menu, "<A HREF=[^>]*>", "</A>");
     }
+    // The book's author and title as the Palm and eBookMan windows read
+    // them from the book they show ("" for the tests that leave them out).
+    std::string bookAuthor, bookTitle;
     std::string Palm(const char* fileType, const char* extension) {
         palmlit::PalmMakeOptions options;
         options.FileType = fileType;
         options.DbName = dbName;
+        options.BookAuthor = bookAuthor;
+        options.BookTitle = bookTitle;
         options.OutputPath = folder / (name + " " + fileType + extension);
         EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made) << fileType;
         return core::ReadWholeFile(options.OutputPath);
@@ -303,6 +309,8 @@ class DeviceContents : public MainwinTest {
     std::string EBookManFile() {
         devwriters::FranklinOptions options;
         options.BookName = "Stone Days";
+        options.BookAuthor = bookAuthor;
+        options.BookTitle = bookTitle;
         options.OutputPath = folder / (name + " eBookMan.prc");
         EXPECT_TRUE(devwriters::FranklinMakeMobiFile(options).Made);
         return core::ReadWholeFile(options.OutputPath);
@@ -714,41 +722,59 @@ TEST_F(DeviceContents, NoDeviceBookShowsTheEditorsPageHead) {
                    core::ReplaceAllCopy(BookHtml(NovelInParts), "<TITLE>Stone Days</TITLE>",
                                         "<TITLE>" + pageHead + "</TITLE>")));
     PlaceBuiltTool(folder.Path(), FC_TCR_EXE, "TCR");
-    using Text = std::function<std::string(DeviceContents&)>;
-    const std::vector<std::pair<const char*, Text>> writers = {
-        {"MobiPocket", [](DeviceContents& t) { return t.MobiPocketText(); }},
-        {"eBookMan", [](DeviceContents& t) { return t.EBookManText(); }},
-        {"LRF very simple", [](DeviceContents& t) { return t.VerySimpleLrfText(); }},
-        {"LRF simple", [](DeviceContents& t) { return t.LrfMade("simple", "full").Lines; }},
-        {"LRF advanced", [](DeviceContents& t) { return t.LrfMade("advanced", "full").Lines; }},
-        {"Kavo Reader",
+    // How often the made book names its author and title: once, where the
+    // book's headings stand; the Kavo Reader book ends with a page of its own
+    // that names them again.
+    const struct {
+        const char* Writer;
+        int Names;
+        std::function<std::string(DeviceContents&)> Text;
+    } writers[] = {
+        {"MobiPocket", 1, [](DeviceContents& t) { return t.MobiPocketText(); }},
+        {"eBookMan", 1, [](DeviceContents& t) { return t.EBookManText(); }},
+        {"LRF very simple", 1, [](DeviceContents& t) { return t.VerySimpleLrfText(); }},
+        {"LRF simple", 1, [](DeviceContents& t) { return t.LrfMade("simple", "full").Lines; }},
+        {"LRF advanced", 1, [](DeviceContents& t) { return t.LrfMade("advanced", "full").Lines; }},
+        {"Kavo Reader", 2,
          [](DeviceContents& t) {
              return t.KavoReaderBook({.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"}).Lines;
          }},
-        {"Rocket",
+        {"Rocket", 1,
          [](DeviceContents& t) {
              t.RocketMenu();
              return t.rocketPage;
          }},
-        {"PalmDOC", [](DeviceContents& t) { return t.PalmDocText(); }},
-        {"eReader", [](DeviceContents& t) { return t.EReaderText(); }},
-        {"TCR", [](DeviceContents& t) { return t.TcrTextOpenedAgain(); }},
-        {"iLiad text", [](DeviceContents& t) { return core::ReadWholeFile(MakeIliad(t, false)); }},
-        {"iLiad html", [](DeviceContents& t) { return core::ReadWholeFile(MakeIliad(t, true)); }},
-        {"VuviderBook", [](DeviceContents& t) { return t.VuviderBookText(); }},
+        {"PalmDOC", 1, [](DeviceContents& t) { return t.PalmDocText(); }},
+        {"eReader", 1, [](DeviceContents& t) { return t.EReaderText(); }},
+        {"TCR", 1, [](DeviceContents& t) { return t.TcrTextOpenedAgain(); }},
+        {"iLiad text", 1,
+         [](DeviceContents& t) { return core::ReadWholeFile(MakeIliad(t, false)); }},
+        {"iLiad html", 1,
+         [](DeviceContents& t) { return core::ReadWholeFile(MakeIliad(t, true)); }},
+        {"VuviderBook", 1, [](DeviceContents& t) { return t.VuviderBookText(); }},
     };
-    for (const auto& [writer, text] : writers) {
-        SCOPED_TRACE(writer);
-        const std::string shown = ShownPart(text(*this));
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.Writer);
+        const std::string shown = ShownPart(w.Text(*this));
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(shown.find(pageHead), std::string::npos) << shown.substr(0, 300);
-        EXPECT_EQ(core::CountSubstring(shown, "Stone Days", true), 1) << shown.substr(0, 300);
-        EXPECT_EQ(core::CountSubstring(shown, "Ann Lee", true), 1) << shown.substr(0, 300);
+        EXPECT_EQ(core::CountSubstring(shown, "Stone Days", true), w.Names) << shown.substr(0, 300);
+        EXPECT_EQ(core::CountSubstring(shown, "Ann Lee", true), w.Names) << shown.substr(0, 300);
     }
+    // The windows read the author and title from the book they show.
+    name = "page head data";
+    html::Document shown{1251};
+    shown.Load(core::ReadWholeFile(core::CurrentBookFile()), 1251);
+    bookdoc::LiveDocHooks().FileDoc = [&shown] { return &shown; };
+    bookAuthor = bookdoc::GetBookAuthor(bookAuthor);
+    bookTitle = bookdoc::GetBookTitle(bookTitle);
+    bookdoc::ResetLiveDocHooks();
     for (const std::string& made : {Palm(palmlit::FileTypeMobiPocket, ".prc"), EBookManFile()}) {
         const palmdb::UnpackedBook book = palmdb::UnpackPalmBook(made);
         ASSERT_TRUE(book.Ok) << book.Error;
-        EXPECT_NE(book.Output.find("<dc:Title>Stone Days</dc:Title>"), std::string::npos)
+        EXPECT_NE(
+            book.Output.find("<dc:Title>Stone Days</dc:Title><dc:Creator>Ann Lee</dc:Creator>"),
+            std::string::npos)
             << book.Output.substr(0, 200);
     }
 }
