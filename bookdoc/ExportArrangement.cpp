@@ -1,6 +1,7 @@
 #include "bookdoc/ExportArrangement.h"
 
 #include <algorithm>
+#include <cctype>
 #include <initializer_list>
 #include <string_view>
 #include <unordered_set>
@@ -57,6 +58,25 @@ void RemoveControlCharacters(std::string& text) {
 }
 
 }  // namespace
+
+void RemovePageHead(std::string& text) {
+    const unsigned char* lower = core::AnsiLowerTable();
+    std::string out;
+    size_t copied = 0;
+    for (size_t at = core::FindFolded(text, "<head", 0, lower); at != std::string::npos;
+         at = core::FindFolded(text, "<head", at + 1, lower)) {
+        const char next = at + 5 < text.size() ? text[at + 5] : '\0';
+        if (at < copied || (next != '>' && !std::isspace(static_cast<unsigned char>(next))))
+            continue;
+        const size_t end = core::FindFolded(text, "</head>", at, lower);
+        if (end == std::string::npos) break;
+        out.append(text, copied, at - copied);
+        copied = end + 7;
+    }
+    if (copied == 0) return;
+    out.append(text, copied, std::string::npos);
+    text = std::move(out);
+}
 
 void RemoveWordContentMarker(std::string& text) {
     if (core::FindFolded(text, "InsertBookContentHere_From_Word", 0, core::AnsiLowerTable()) ==
@@ -129,6 +149,7 @@ void ArrangeHtmlForExport(std::string& text, bool removeNonUsedTags, bool remove
     }
     if (removeNonUsedTags) {
         Status(StatusText(BookdocStatus::UnusedTags));
+        RemovePageHead(text);
         DeleteTags(text, "BODY", false);
         Replace(text, "</BODY>", "", true);
         DeleteTags(text, "BASEFONT", false);

@@ -46,6 +46,11 @@ inline void ArrangeHtmlForExport(std::string& text, const ExportArrangeFlags& f)
                          f.KeepFormerTitles);
 }
 
+// Deletes the page head (the editor's title of the page, its declarations)
+// with everything in it: it is no text of the book, and a writer that keeps
+// the rest of the markup would show its title as the book's first line.
+void RemovePageHead(std::string& text);
+
 // Deletes the word processor's content marker (any letter case) in both
 // forms a book holds it: escaped, and with its brackets held as the
 // characters 139 and 155.

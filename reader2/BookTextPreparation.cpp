@@ -59,6 +59,7 @@ void RemoveProgramMarks(std::string& text) {
 void RemoveDocumentFrame(std::string& text) {
     core::ShowStatusBusy(Msg(MsgId::UnusedTags));
     RemovePattern(text, "<!DOCTYPE[^>]*>", false);
+    bookdoc::RemovePageHead(text);
     for (const char* pattern :
          {"<BODY[^>]*>", "<meta[^>]*>", "<BASEFONT[^>]*>", "<Pagewalker[^>]*>"})
         RemovePattern(text, pattern);

@@ -99,6 +99,34 @@ TEST_F(Html0Test, ArrangeFlagsRemoveTheirTagGroups) {
     }
 }
 
+// The page head goes with the tags no book uses, its title and whatever else
+// it holds: the text a writer keeps is the body's alone. A heading element
+// of the page's own and a head that never closes stay.
+TEST_F(Html0Test, ArrangeDropsThePageHeadWithTheUnusedTags) {
+    struct Case {
+        const char* book;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"<HTML><HEAD><TITLE>Ann Lee. Stone Days</TITLE></HEAD><BODY><DIV>a</DIV></BODY></HTML>",
+         "<DIV>a</DIV>"},
+        {"<html><head profile=x><title>t</title><META charset=windows-1251>\r\n</head>\r\n"
+         "<body><DIV>a</DIV></body></html>",
+         "\r\n<DIV>a</DIV>"},
+        {"<HEADER>h</HEADER><DIV>a</DIV>", "<HEADER>h</HEADER><DIV>a</DIV>"},
+        {"<HEAD><TITLE>t</TITLE><DIV>a</DIV>", "<HEAD><TITLE>t</TITLE><DIV>a</DIV>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.book);
+        std::string t = c.book;
+        ArrangeHtmlForExport(t, ExportRows::MobiPocket);
+        EXPECT_EQ(t, c.expected);
+    }
+    std::string kept = cases[0].book;
+    ArrangeHtmlForExport(kept, NothingExtra);
+    EXPECT_EQ(kept, cases[0].book);
+}
+
 TEST_F(Html0Test, ReverseLinks) {
     struct Case {
         const char* what;

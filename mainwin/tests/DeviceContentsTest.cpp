@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "ExportReadBack.h"
+#include "Fb2TestBook.h"
 #include "Fixture.h"
 #include "apps/Foliocrafter/bindings/ServiceBindings.h"
+#include "bookdoc/BookMetadata.h"
 #include "bookdoc/ChunkCodec.h"
 #include "bookdoc/LiveDocument.h"
 #include "bookdoc/RocketContainer.h"
@@ -39,6 +41,7 @@
 #include "platform/tools/palmdb/BookUnpack.h"
 #include "platform/tools/palmdb/EReaderBook.h"
 #include "platform/tools/palmdb/MobiBook.h"
+#include "platform/tools/palmdb/PalmDocBook.h"
 #include "platform/winapi/CodePages.h"
 #include "reader2/ReaderExport.h"
 #include "reader2/ReaderFonts.h"
@@ -151,6 +154,9 @@ class DeviceContents : public MainwinTest {
     std::string name;
     std::string dbName = "Stone Days";
     Entries Lrf(const std::string& style, const std::string& mode) {
+        return LrfMade(style, mode).Contents;
+    }
+    LrfBook LrfMade(const std::string& style, const std::string& mode) {
         core::Settings().LrfTocOpt = mode;
         core::Settings().LrfBookStyle = style;
         lrf::LrfExportRequest boxes;
@@ -165,7 +171,7 @@ class DeviceContents : public MainwinTest {
             lrf::MakeAdvancedLrfBook(boxes);
         const LrfBook made = ReadLrf(boxes.OutputFile);
         EXPECT_TRUE(made.Ok) << made.Error;
-        return made.Contents;
+        return made;
     }
     Entries KavoReader() {
         return KavoReaderBook({.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"}).Contents;
@@ -219,10 +225,15 @@ class DeviceContents : public MainwinTest {
         }
         return Between(menu, "<A HREF=[^>]*>", "</A>");
     }
+    // The book's author and title as the Palm and eBookMan windows read
+    // them from the book they show ("" for the tests that leave them out).
+    std::string bookAuthor, bookTitle;
     std::string Palm(const char* fileType, const char* extension) {
         palmlit::PalmMakeOptions options;
         options.FileType = fileType;
         options.DbName = dbName;
+        options.BookAuthor = bookAuthor;
+        options.BookTitle = bookTitle;
         options.OutputPath = folder / (name + " " + fileType + extension);
         EXPECT_TRUE(palmlit::RunPalmMakeCommand(options, true).Result.Made) << fileType;
         return core::ReadWholeFile(options.OutputPath);
@@ -240,6 +251,47 @@ class DeviceContents : public MainwinTest {
         for (const palmdb::EReaderEntry& e : book.Chapters) names.push_back(Squeezed(e.Name));
         return names;
     }
+    std::string EReaderText() {
+        palmdb::DatabaseView db;
+        palmdb::EReaderBook book;
+        std::string error;
+        const std::string file = Palm(palmlit::FileTypePalmReader, ".pdb");
+        EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) &&
+                    palmdb::ReadEReaderBook(db, book, error))
+            << error;
+        // What the reader hides (the book's data) is not shown.
+        return std::regex_replace(book.Text, std::regex(R"(\\v[^\\]*\\v)"), "");
+    }
+    std::string PalmDocText() {
+        palmdb::DatabaseView db;
+        std::string text, error;
+        const std::string file = Palm(palmlit::FileTypeSimplePrc, ".prc");
+        EXPECT_TRUE(palmdb::ReadDatabase(file, db, error) &&
+                    palmdb::ReadPalmDocBook(db, text, error))
+            << error;
+        return text;
+    }
+    // The Psion book opened again (the program reads it), then the book
+    // that was open before.
+    std::string TcrTextOpenedAgain() {
+        const std::string open = core::CurrentBookFile();
+        devwriters::PsionRequest psion;
+        psion.ParIndBox = "2";
+        psion.OutputPath = folder / (name + ".tcr");
+        EXPECT_EQ(devwriters::MakePsionTcrFile(psion), devwriters::PsionOutcome::Made);
+        OpenFile(psion.OutputPath);
+        const std::string back = core::ReadWholeFile(core::CurrentBookFile());
+        OpenFile(open);
+        return back;
+    }
+    std::string VuviderBookText() {
+        core::Settings().Fb2ZipFile = 0;
+        core::Settings().Fb2OutputFolder = folder.Path();
+        const fb2::MakeBookResult made =
+            MakeFb2TestBook({"Stone Days", "FC-SD", name + " fb2", "", ""});
+        EXPECT_EQ(made.Outcome, fb2::MakeOutcome::Saved) << made.Message;
+        return core::ReadWholeFile(made.OutputPath);
+    }
     // The text of a MobiPocket book (the file's bytes) as its reader reads it.
     static std::string MobiText(const std::string& file) {
         palmdb::DatabaseView db;
@@ -253,12 +305,15 @@ class DeviceContents : public MainwinTest {
     // A MobiPocket reader builds its contents from the book's headings.
     Entries MobiPocket() { return Between(MobiPocketText(), "<H[1-6][^>]*>", "</H[1-6]>"); }
     // The eBookMan book as the publisher made it.
-    std::string EBookManText() {
+    std::string EBookManText() { return MobiText(EBookManFile()); }
+    std::string EBookManFile() {
         devwriters::FranklinOptions options;
         options.BookName = "Stone Days";
+        options.BookAuthor = bookAuthor;
+        options.BookTitle = bookTitle;
         options.OutputPath = folder / (name + " eBookMan.prc");
         EXPECT_TRUE(devwriters::FranklinMakeMobiFile(options).Made);
-        return MobiText(core::ReadWholeFile(options.OutputPath));
+        return core::ReadWholeFile(options.OutputPath);
     }
     // The eBookMan book as its publisher is handed it.
     std::string EBookManHtml() {
@@ -643,6 +698,84 @@ TEST_F(DeviceContents, EveryDeviceBookOpensAgainWithItsHeadingsAsTheyWentOut) {
                 EXPECT_EQ(core::CountSubstring(again, "Foliocrafter program", true), 1);
             }
         }
+    }
+}
+
+// What a reader shows of a made book: all after the book's body tag, or
+// the whole text when it has none; words broken at a line's end whole.
+std::string ShownPart(const std::string& made) {
+    const size_t body = core::FindNoCaseAscii(made, "<BODY");
+    std::string shown = Plain(body == std::string::npos ? made : made.substr(body));
+    core::ReplaceAll(shown, "-\n", "");
+    return shown;
+}
+
+// The editor's page head (its TITLE element, which the import fills with
+// the author and the title) is the editor's own: no made book shows it. The
+// book's author and title stand once each, as its author and title
+// headings, and the book's own data names them where its format has a place
+// for them.
+TEST_F(DeviceContents, NoDeviceBookShowsTheEditorsPageHead) {
+    const std::string pageHead = "Ann Lee. Stone Days";
+    name = "page head";
+    OpenFile(Write(name + ".html0",
+                   core::ReplaceAllCopy(BookHtml(NovelInParts), "<TITLE>Stone Days</TITLE>",
+                                        "<TITLE>" + pageHead + "</TITLE>")));
+    PlaceBuiltTool(folder.Path(), FC_TCR_EXE, "TCR");
+    // How often the made book names its author and title: once, where the
+    // book's headings stand; the Kavo Reader book ends with a page of its own
+    // that names them again.
+    const struct {
+        const char* Writer;
+        int Names;
+        std::function<std::string(DeviceContents&)> Text;
+    } writers[] = {
+        {"MobiPocket", 1, [](DeviceContents& t) { return t.MobiPocketText(); }},
+        {"eBookMan", 1, [](DeviceContents& t) { return t.EBookManText(); }},
+        {"LRF very simple", 1, [](DeviceContents& t) { return t.VerySimpleLrfText(); }},
+        {"LRF simple", 1, [](DeviceContents& t) { return t.LrfMade("simple", "full").Lines; }},
+        {"LRF advanced", 1, [](DeviceContents& t) { return t.LrfMade("advanced", "full").Lines; }},
+        {"Kavo Reader", 2,
+         [](DeviceContents& t) {
+             return t.KavoReaderBook({.BookAuthorB = "Ann Lee", .BookTitleB = "Stone Days"}).Lines;
+         }},
+        {"Rocket", 1,
+         [](DeviceContents& t) {
+             t.RocketMenu();
+             return t.rocketPage;
+         }},
+        {"PalmDOC", 1, [](DeviceContents& t) { return t.PalmDocText(); }},
+        {"eReader", 1, [](DeviceContents& t) { return t.EReaderText(); }},
+        {"TCR", 1, [](DeviceContents& t) { return t.TcrTextOpenedAgain(); }},
+        {"iLiad text", 1,
+         [](DeviceContents& t) { return core::ReadWholeFile(MakeIliad(t, false)); }},
+        {"iLiad html", 1,
+         [](DeviceContents& t) { return core::ReadWholeFile(MakeIliad(t, true)); }},
+        {"VuviderBook", 1, [](DeviceContents& t) { return t.VuviderBookText(); }},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.Writer);
+        const std::string shown = ShownPart(w.Text(*this));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.find(pageHead), std::string::npos) << shown.substr(0, 300);
+        EXPECT_EQ(core::CountSubstring(shown, "Stone Days", true), w.Names) << shown.substr(0, 300);
+        EXPECT_EQ(core::CountSubstring(shown, "Ann Lee", true), w.Names) << shown.substr(0, 300);
+    }
+    // The windows read the author and title from the book they show.
+    name = "page head data";
+    html::Document shown{1251};
+    shown.Load(core::ReadWholeFile(core::CurrentBookFile()), 1251);
+    bookdoc::LiveDocHooks().FileDoc = [&shown] { return &shown; };
+    bookAuthor = bookdoc::GetBookAuthor(bookAuthor);
+    bookTitle = bookdoc::GetBookTitle(bookTitle);
+    bookdoc::ResetLiveDocHooks();
+    for (const std::string& made : {Palm(palmlit::FileTypeMobiPocket, ".prc"), EBookManFile()}) {
+        const palmdb::UnpackedBook book = palmdb::UnpackPalmBook(made);
+        ASSERT_TRUE(book.Ok) << book.Error;
+        EXPECT_NE(
+            book.Output.find("<dc:Title>Stone Days</dc:Title><dc:Creator>Ann Lee</dc:Creator>"),
+            std::string::npos)
+            << book.Output.substr(0, 200);
     }
 }
 
