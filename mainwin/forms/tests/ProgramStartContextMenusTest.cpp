@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "core/BookSession.h"
@@ -165,6 +166,37 @@ TEST_F(ContextMenusStart, ContextMenusPopUpAtTheBookAndRunTheirItems) {
     EXPECT_TRUE(Pump([&] { return !later.Shown.empty(); }, 3000));
     EXPECT_FALSE(reader.Shown.empty());
     EXPECT_TRUE(boxes.Seen.empty());
+}
+
+// The toolkit's own loop for a pop-up menu, as it runs it while the menu is
+// taken for shown: one blocking round of events after another. A timer of
+// the loop's own gives it a bound.
+bool PopupLoopEnded(wxMenu& menu, int boundMs) {
+    using IterationFn = int (*)();
+    auto iteration = reinterpret_cast<IterationFn>(dlsym(RTLD_DEFAULT, "gtk_main_iteration"));
+    wxTimer ticks;
+    ticks.Start(100);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMs);
+    while (menu.m_popupShown && iteration && std::chrono::steady_clock::now() < end) iteration();
+    return !menu.m_popupShown;
+}
+
+// A menu whose loop runs while the menu is not up (it never came up, or
+// went before it was mapped) would hold the test in that loop for good: the
+// chooser ends the loop and fails with what went wrong.
+TEST(MenuChooserLoop, EndsTheLoopOfAMenuThatIsNotUpAndFails) {
+    ASSERT_TRUE(MenuChooser::Works());
+    wxMenu menu;
+    menu.Append(wxID_ANY, "item");
+    menu.m_popupShown = true;
+    bool ended = false;
+    {
+        MenuChooser chooser(&menu, nullptr);
+        EXPECT_NONFATAL_FAILURE(ended = PopupLoopEnded(menu, 2 * MenuChooser::BoundMs),
+                                "the pop-up menu did not come up");
+        EXPECT_TRUE(chooser.Shown.empty());
+    }
+    EXPECT_TRUE(ended);
 }
 
 }  // namespace

@@ -150,35 +150,66 @@ inline int StackingPosition(wxWindow* w) {
     return at;
 }
 
-// Chooses an item of a pop-up menu while it is up, as a click would, and
-// closes the menu; it remembers the items the menu showed then.
+// Chooses an item of a pop-up menu once the menu is up, as a click would,
+// and closes the menu; it remembers the items the menu showed then. The
+// toolkit's loop for a pop-up menu runs until the menu is hidden, and a close
+// asked while the menu is not up does not reach it: the chooser closes the
+// menu again until the loop has ended, and past its bound (a menu that never
+// comes up or never goes) ends the loop itself and fails the test.
 class MenuChooser : public wxTimer {
   public:
-    MenuChooser(wxMenu* menu, wxMenuItem* choice) : menu_(menu), choice_(choice) { Start(50); }
+    static constexpr int TickMs = 50, BoundMs = 10000;
+    MenuChooser(wxMenu* menu, wxMenuItem* choice) : menu_(menu), choice_(choice) { Start(TickMs); }
     std::vector<std::string> Shown;
-    // Without the toolkit's two calls a menu that popped up would stay.
-    static bool Works() { return Activate() && Popdown(); }
+    // Without the toolkit's calls a menu that popped up would stay.
+    static bool Works() { return Activate() && Popdown() && Mapped(); }
     void Notify() override {
-        auto activate = Activate();
-        auto popdown = Popdown();
-        if (!menu_->m_popupShown || !activate || !popdown) return;
-        Stop();
-        for (const wxMenuItem* i : menu_->GetMenuItems())
-            Shown.push_back(i->IsSeparator() ? "-" : std::string(i->GetItemLabelText().utf8_str()));
-        if (choice_) activate(choice_->GetMenuItem());
-        popdown(menu_->m_menu);
+        if (!Works()) return;
+        if (!menu_->m_popupShown) {
+            if (chosen_) Stop();
+            return;
+        }
+        runMs_ += TickMs;
+        if (!chosen_) {
+            if (Mapped()(menu_->m_menu)) return Choose();
+            if (runMs_ >= BoundMs) EndLoop("the pop-up menu did not come up");
+            return;
+        }
+        if (runMs_ >= BoundMs) return EndLoop("the pop-up menu did not close");
+        Popdown()(menu_->m_menu);
     }
 
   private:
     using GtkFn = void (*)(void*);
+    using GtkTestFn = int (*)(void*);
     static GtkFn Activate() {
         return reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_item_activate"));
     }
     static GtkFn Popdown() {
         return reinterpret_cast<GtkFn>(dlsym(RTLD_DEFAULT, "gtk_menu_popdown"));
     }
+    static GtkTestFn Mapped() {
+        return reinterpret_cast<GtkTestFn>(dlsym(RTLD_DEFAULT, "gtk_widget_get_mapped"));
+    }
+    void Choose() {
+        for (const wxMenuItem* i : menu_->GetMenuItems())
+            Shown.push_back(i->IsSeparator() ? "-" : std::string(i->GetItemLabelText().utf8_str()));
+        chosen_ = true;
+        runMs_ = 0;
+        if (choice_) Activate()(choice_->GetMenuItem());
+        Popdown()(menu_->m_menu);
+    }
+    // The toolkit's loop ends once it sees the menu gone.
+    void EndLoop(const char* what) {
+        ADD_FAILURE() << what << " within " << BoundMs << " ms";
+        Stop();
+        Popdown()(menu_->m_menu);
+        menu_->m_popupShown = false;
+    }
     wxMenu* menu_;
     wxMenuItem* choice_;
+    bool chosen_ = false;
+    int runMs_ = 0;
 };
 
 // What a message box showed, and how it stood when it was up.
