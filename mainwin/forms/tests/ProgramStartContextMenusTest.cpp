@@ -191,8 +191,8 @@ TEST(MenuChooserLoop, EndsTheLoopOfAMenuThatIsNotUpAndFails) {
     menu.m_popupShown = true;
     bool ended = false;
     {
-        MenuChooser chooser(&menu, nullptr);
-        EXPECT_NONFATAL_FAILURE(ended = PopupLoopEnded(menu, 2 * MenuChooser::BoundMs),
+        MenuChooser chooser(&menu, nullptr, 1000);
+        EXPECT_NONFATAL_FAILURE(ended = PopupLoopEnded(menu, 20000),
                                 "the pop-up menu did not come up");
         EXPECT_TRUE(chooser.Shown.empty());
     }

@@ -158,8 +158,11 @@ inline int StackingPosition(wxWindow* w) {
 // comes up or never goes) ends the loop itself and fails the test.
 class MenuChooser : public wxTimer {
   public:
-    static constexpr int TickMs = 50, BoundMs = 10000;
-    MenuChooser(wxMenu* menu, wxMenuItem* choice) : menu_(menu), choice_(choice) { Start(TickMs); }
+    static constexpr int TickMs = 50, DefaultBoundMs = 10000;
+    MenuChooser(wxMenu* menu, wxMenuItem* choice, int boundMs = DefaultBoundMs)
+        : menu_(menu), choice_(choice), boundMs_(boundMs) {
+        Start(TickMs);
+    }
     std::vector<std::string> Shown;
     // Without the toolkit's calls a menu that popped up would stay.
     static bool Works() { return Activate() && Popdown() && Mapped(); }
@@ -172,10 +175,10 @@ class MenuChooser : public wxTimer {
         runMs_ += TickMs;
         if (!chosen_) {
             if (Mapped()(menu_->m_menu)) return Choose();
-            if (runMs_ >= BoundMs) EndLoop("the pop-up menu did not come up");
+            if (runMs_ >= boundMs_) EndLoop("the pop-up menu did not come up");
             return;
         }
-        if (runMs_ >= BoundMs) return EndLoop("the pop-up menu did not close");
+        if (runMs_ >= boundMs_) return EndLoop("the pop-up menu did not close");
         Popdown()(menu_->m_menu);
     }
 
@@ -201,13 +204,14 @@ class MenuChooser : public wxTimer {
     }
     // The toolkit's loop ends once it sees the menu gone.
     void EndLoop(const char* what) {
-        ADD_FAILURE() << what << " within " << BoundMs << " ms";
+        ADD_FAILURE() << what << " within " << boundMs_ << " ms";
         Stop();
         Popdown()(menu_->m_menu);
         menu_->m_popupShown = false;
     }
     wxMenu* menu_;
     wxMenuItem* choice_;
+    int boundMs_;
     bool chosen_ = false;
     int runMs_ = 0;
 };
