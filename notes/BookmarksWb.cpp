@@ -7,11 +7,11 @@
 #include "core/MsgBox.h"
 #include "core/StringHelpers.h"
 #include "corrector/FormatSelection.h"
-#include "editops/Transforms.h"
 #include "notes/NotesLists.h"
 #include "notes/NotesMessages.h"
 #include "platform/html/TextRange.h"
 #include "platform/winapi/MarkupEscape.h"
+#include "readview/PageCovers.h"
 #include "textlib/BookLanguage.h"
 #include "textlib/HtmlLinks.h"
 
@@ -559,24 +559,11 @@ void BookmarksWbModel::RemoveAllListedLinks() {
 
 namespace {
 
-// Brings an element of the book into view without selecting it; with none,
-// the stored top.
-bool BringIntoView(html::Document& doc, html::Element* e, int top) {
-    if (!e || !e->IsAttached()) {
-        if (html::Element* body = doc.Body()) return body->SetScrollTop(top);
-        return false;
-    }
-    html::TextRange range(&doc, 0, 0);
-    if (!range.MoveToElementText(e)) return false;
-    e->ScrollIntoView(true);
-    editops::ScrollFoundRangeIntoView(&range, &doc);
-    return true;
-}
-
-html::Element* AnchorNamed(html::Document& doc, const std::string& name) {
-    for (html::Element* a : doc.Anchors())
-        if (NoteName(a) == name) return a;
-    return nullptr;
+// Brings a place into view as the reading view's jumps do: the element of
+// the name, else of the id, else the stored top.
+void GoToPlace(const std::string& name, const std::string& id, int top) {
+    readview::GoToElement(
+        {.Name = name, .SecondName = id, .Position = top, .SourceIndex = -1, .Centre = true});
 }
 
 }  // namespace
@@ -584,11 +571,8 @@ html::Element* AnchorNamed(html::Document& doc, const std::string& name) {
 bool BookmarksWbModel::GoToBookmarkRow(int row) {
     html::Document* doc = Book();
     if (!doc || row < 0 || row >= static_cast<int>(BookmarkNames.size())) return false;
-    if (GoToPlace) {
-        GoToPlace(BookmarkNames[row], BookmarkIds[row], BookmarkOffsets[row]);
-        return true;
-    }
-    return BringIntoView(*doc, AnchorNamed(*doc, BookmarkNames[row]), BookmarkOffsets[row]);
+    GoToPlace(BookmarkNames[row], BookmarkIds[row], BookmarkOffsets[row]);
+    return true;
 }
 
 bool BookmarksWbModel::GoToLinkRow(int row) {
@@ -596,18 +580,12 @@ bool BookmarksWbModel::GoToLinkRow(int row) {
     if (!doc || row < 0) return false;
     if (GetChosenBookmarkIndex() >= 0) {
         if (row >= static_cast<int>(BookmarkLinkElements.size())) return false;
-        if (GoToPlace) {
-            GoToPlace(BookmarkLinkTexts[row], BookmarkLinkIds[row], BookmarkLinkOffsets[row]);
-            return true;
-        }
-        return BringIntoView(*doc, BookmarkLinkElements[row], BookmarkLinkOffsets[row]);
-    }
-    if (row >= static_cast<int>(OuterLinkIndexes.size())) return false;
-    if (GoToPlace) {
-        GoToPlace(OuterLinkTexts[row], "", OuterLinkOffsets[row]);
+        GoToPlace(BookmarkLinkTexts[row], BookmarkLinkIds[row], BookmarkLinkOffsets[row]);
         return true;
     }
-    return BringIntoView(*doc, doc->Links().Item(OuterLinkIndexes[row]), OuterLinkOffsets[row]);
+    if (row >= static_cast<int>(OuterLinkIndexes.size())) return false;
+    GoToPlace(OuterLinkTexts[row], "", OuterLinkOffsets[row]);
+    return true;
 }
 
 }  // namespace notes

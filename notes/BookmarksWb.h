@@ -91,10 +91,6 @@ class BookmarksWbModel {
     void RemoveAllListedLinks();
     bool GoToBookmarkRow(int row);
     bool GoToLinkRow(int row);
-    // Brings a place into view as the reading view's jumps do: the element
-    // of the name, else of the id, else the stored top; unset: the element is
-    // scrolled into view.
-    std::function<void(const std::string& name, const std::string& id, int top)> GoToPlace;
 
   private:
     html::Document* Book() const;

@@ -7,10 +7,10 @@
 #include "core/StringHelpers.h"
 #include "corrector/FormatSelection.h"
 #include "editops/Paste.h"
-#include "editops/Transforms.h"
 #include "notes/NotesMessages.h"
 #include "notes/NotesWindowModel.h"
 #include "platform/html/TextRange.h"
+#include "readview/PageCovers.h"
 #include "textlib/HtmlLinks.h"
 
 namespace notes {
@@ -247,12 +247,13 @@ bool NotesWindowModel::GoTo(const NotesList& list) {
     html::TextRange range(doc, 0, 0);
     if (!range.MoveToElementText(e)) return false;
     range.Select();
-    if (GoToAnchor) {
-        GoToAnchor(*e);
-        return true;
-    }
-    e->ScrollIntoView(true);
-    editops::ScrollFoundRangeIntoView(&range, doc);
+    // As the reading view's jumps do: its line at the page's top in reader mode.
+    readview::GoToElement({.Name = e->GetAttribute("name"),
+                           .SecondName = e->Id(),
+                           .Position = e->OffsetTop(),
+                           .Select = true,
+                           .Centre = true,
+                           .Element = e});
     return true;
 }
 

@@ -59,9 +59,6 @@ class NotesWindowModel {
     // The page of a place where the view numbers its pages itself (unset:
     // whole page heights).
     std::function<int(int offsetTop)> PageOf;
-    // Brings a chosen anchor into view as the reading view's jumps do (its
-    // line at the page's top in reader mode); unset: scrolled into view.
-    std::function<void(html::Element& anchor)> GoToAnchor;
     // Called whenever the caption or the busy state changes.
     std::function<void()> CaptionChanged;
     // A free note name ("uBmk_" and six digits), "" when none is found.

@@ -16,7 +16,6 @@
 #include "notes/forms/NotesHelpButton.h"
 #include "platform/html/TextRange.h"
 #include "platform/webview/WebViewSurface.h"
-#include "readview/PageCovers.h"
 #include "readview/ProgressFunctions.h"
 
 namespace notes {
@@ -128,14 +127,6 @@ BookMarksF::BookMarksF(wxWindow* mainWindow)
     // the window may open inside a wait on the view, which answers no layout
     // question then.
     model_->PageOf = [](int top) { return readview::PageOfPlace(top); };
-    model_->GoToAnchor = [](html::Element& anchor) {
-        readview::GoToElement({.Name = anchor.GetAttribute("name"),
-                               .SecondName = anchor.Id(),
-                               .Position = anchor.OffsetTop(),
-                               .Select = true,
-                               .Centre = true,
-                               .Element = &anchor});
-    };
     CallAfter([this] {
         wxWeakRef<BookMarksF> alive(this);
         auto open = [alive] {

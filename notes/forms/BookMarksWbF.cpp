@@ -10,7 +10,6 @@
 #include "notes/forms/NotesHelpButton.h"
 #include "notes/forms/NotesWaitBox.h"
 #include "platform/webview/WebViewSurface.h"
-#include "readview/PageCovers.h"
 
 namespace notes {
 namespace {
@@ -71,10 +70,6 @@ BookMarksWbF::BookMarksWbF(wxWindow* mainWindow)
               wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT | wxFRAME_TOOL_WINDOW),
       model_(BookmarksBook, BookmarksPageHeight) {
     BookMarksWbInstance() = this;
-    model_.GoToPlace = [](const std::string& name, const std::string& id, int top) {
-        readview::GoToElement(
-            {.Name = name, .SecondName = id, .Position = top, .SourceIndex = -1, .Centre = true});
-    };
     panel_ = new wxPanel(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     Label5 = new wxStaticText(panel_, wxID_ANY, "click on bookmark name to see its links");
