@@ -284,22 +284,28 @@ TEST_F(ReadingALongBook, ThreeTripsToTheEditorFromAPageInTheMiddleComeBackToIt) 
     EXPECT_TRUE(boxes.Seen.empty()) << boxes.Seen[0].Text;
 }
 
-// A VuviderBook whose cover is higher than the reader's page at the
-// window's first size, opened and read at once.
-TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
+// A VuviderBook of one chapter of `paragraphs` paragraphs and a cover
+// picture of width x height, with `annotation` in its description.
+std::string RoadBook(const std::string& annotation, int paragraphs, int width, int height) {
     std::string fb2 =
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><VuviderBook><description><title-info>"
         "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
-        "<book-title>The Long Road</book-title><coverpage><image l:href=\"#cover.png\"/>"
-        "</coverpage></title-info></description><body><section><title><p>Chapter One</p>"
-        "</title>";
-    for (int i = 0; i < 12; ++i)
+        "<book-title>The Long Road</book-title>" +
+        annotation +
+        "<coverpage><image l:href=\"#cover.png\"/></coverpage></title-info></description>"
+        "<body><section><title><p>Chapter One</p></title>";
+    for (int i = 0; i < paragraphs; ++i)
         fb2 += "<p>Paragraph " + std::to_string(i) + " of the first chapter of the road.</p>";
-    fb2 +=
-        "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
-        "content-type=\"image/png\">" +
-        core::Base64Encode(PictureBytes(570, 812)) + "</binary></VuviderBook>";
-    Start({Book("road.fb2", fb2)});
+    return fb2 +
+           "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
+           "content-type=\"image/png\">" +
+           core::Base64Encode(PictureBytes(width, height)) + "</binary></VuviderBook>";
+}
+
+// A VuviderBook whose cover is higher than the reader's page at the
+// window's first size, opened and read at once.
+TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
+    Start({Book("road.fb2", RoadBook("", 12, 570, 812))});
     ASSERT_TRUE(Ready());
     ASSERT_TRUE(Settle());
     ASSERT_LT(form->BookView().View()->GetSize().y, 812);
@@ -315,20 +321,10 @@ TEST_F(ReadingALongBook, AVuviderBookWithItsCoverOpensAndTurnsInReaderMode) {
 // lines the import puts above it: the cover stands whole on one page, never
 // cut by the bottom cover of the page before.
 TEST_F(ReadingALongBook, AVuviderBooksCoverStandsOnOnePage) {
-    std::string fb2 =
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><VuviderBook><description><title-info>"
-        "<author><first-name>Ann</first-name><last-name>Lee</last-name></author>"
-        "<book-title>The Long Road</book-title><annotation><p>A road that goes on and on, "
-        "told by the one who walked it.</p></annotation><coverpage><image l:href=\"#cover.png\"/>"
-        "</coverpage></title-info></description><body><section><title><p>Chapter One</p>"
-        "</title>";
-    for (int i = 0; i < 30; ++i)
-        fb2 += "<p>Paragraph " + std::to_string(i) + " of the first chapter of the road.</p>";
-    fb2 +=
-        "<p>The last words of the road.</p></section></body><binary id=\"cover.png\" "
-        "content-type=\"image/png\">" +
-        core::Base64Encode(PictureBytes(300, 490)) + "</binary></VuviderBook>";
-    Start({Book("road.fb2", fb2)});
+    Start(
+        {Book("road.fb2", RoadBook("<annotation><p>A road that goes on and on, told by the one who "
+                                   "walked it.</p></annotation>",
+                                   30, 300, 490))});
     ASSERT_TRUE(WholeBookShown());
     ASSERT_TRUE(ChooseMenuItem("MnMode"));
     ASSERT_TRUE(Returned());
