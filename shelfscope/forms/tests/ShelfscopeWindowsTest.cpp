@@ -917,7 +917,9 @@ TEST_F(Shelfscope, TheEncodingMenuReadsTheShownPageInTheChosenCodePage) {
     const std::string as1251 = KoiPageReadAs(1251, russian);
     ASSERT_TRUE(Pump([&] { return ShownText(w->Browser).find(as1251) != std::string::npos; }))
         << ShownText(w->Browser);
-    EXPECT_EQ(Utf8(w->GetTitle()), "Shelfscope: " + KoiPageReadAs(1251, "Библиотека КОИ"));
+    // The title comes with the view's own event, after the text.
+    const std::string title = "Shelfscope: " + KoiPageReadAs(1251, "Библиотека КОИ");
+    EXPECT_TRUE(Pump([&] { return Utf8(w->GetTitle()) == title; })) << Utf8(w->GetTitle());
     ASSERT_TRUE(ShownIn(w, "Cyrillic (Windows)"));
     EXPECT_EQ(Utf8(w->AddressBox->GetValue()), koi);
     // The page read again is no new page of the history.
